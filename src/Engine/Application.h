@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Engine/Core/Device.h"
+#include "Engine/Reactive/Event.h"
+#include "Engine/Scene/SceneReference.h"
+
+namespace Engine {
+
+/// One run of the game on a device. It owns all process-wide state; whoever made it feeds it frames and the
+/// device's events. Destroying it quits.
+class Application final {
+ public:
+  explicit Application(Device device);
+  ~Application();
+
+  static Application& Current();
+
+  void Start(const SceneReference& firstScene);
+  void RunFrame(float seconds);
+
+  void SetPaused(bool paused);
+  void SetFocused(bool focused);
+
+  /// Asks whoever runs the frames to stop.
+  void Quit() { running_ = false; }
+  bool IsRunning() const { return running_; }
+
+  Event<> beforeFirstScene;
+  /// After the first scene has woken and before its components start.
+  Event<> afterFirstScene;
+  Event<bool> pauseChanged;
+  Event<bool> focusChanged;
+  /// While everything still exists.
+  Event<> quitting;
+
+ private:
+  bool running_ = true;
+  bool paused_ = false;
+  bool focused_ = true;
+  Slots slots_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+namespace Engine {
+
+/// The exception's type and message, followed by those of any nested in it.
+std::string Describe(const std::exception_ptr& error);
+
+/// Announces and logs an exception that nobody was there to catch.
+void ReportUnhandled(const std::exception_ptr& error);
+
+/// Calls into game code so that its failure is reported and cannot stop the caller.
+template <class Call>
+void Guarded(Call&& call) {
+  try {
+    call();
+  } catch (...) {
+    ReportUnhandled(std::current_exception());
+  }
+}
+
+}  // namespace Engine

@@ -1,0 +1,97 @@
+#include "Engine/Scene/SceneManager.h"
+
+#include <stdexcept>
+
+#include "Engine/Core/Slots.h"
+#include "Engine/Core/Unhandled.h"
+
+namespace Engine {
+namespace {
+
+template <class T>
+T TakeFirst(std::deque<T>& queue) {
+  T first = std::move(queue.front());
+  queue.pop_front();
+  return first;
+}
+
+}  // namespace
+
+SceneManager::SceneManager() : activeRoot_(stage_.AddChild("Empty")) {}
+
+SceneManager& SceneManager::Instance() {
+  return Slot<SceneManager>();
+}
+
+void SceneManager::Register(const SceneReference& scene, Builder build) {
+  builders_[scene.name] = std::move(build);
+}
+
+std::shared_ptr<SceneLoad> SceneManager::Load(const SceneReference& scene) {
+  if (!IsRegistered(scene)) throw std::invalid_argument("There is no scene '" + scene.name + "'.");
+  return loads_.emplace_back(std::make_shared<SceneLoad>(scene));
+}
+
+void SceneManager::StartComponents() {
+  while (!unstarted_.empty()) {
+    if (const Ref<Component> component = TakeFirst(unstarted_)) component->StartIfDue();
+  }
+}
+
+void SceneManager::Update() {
+  Run(&Component::Update, stage_);
+}
+
+void SceneManager::LateUpdate() {
+  Run(&Component::LateUpdate, stage_);
+}
+
+void SceneManager::Run(void (Component::*hook)(), const SceneObject& object) {
+  if (!object.active_) return;
+  object.ForEachComponent([hook](Component& component) {
+    if (component.running_ && component.started_) Guarded([&] { (component.*hook)(); });
+  });
+  object.ForEachChild([this, hook](const SceneObject& child) { Run(hook, child); });
+}
+
+void SceneManager::DestroyDoomed() {
+  while (!doomed_.empty()) {
+    if (const Ref<SceneObject> object = TakeFirst(doomed_)) object->DestroyNow();
+  }
+}
+
+void SceneManager::AdvanceLoads() {
+  std::erase_if(loads_, [](const auto& load) { return !load->allowActivation && load.use_count() == 1; });
+  if (loads_.empty()) return;
+  loads_.front()->progress = SceneLoad::ReadyProgress;
+  if (loads_.front()->allowActivation) Activate(*TakeFirst(loads_));
+}
+
+void SceneManager::Activate(SceneLoad& load) {
+  activeRoot_->HandKeptDescendantsTo(stage_);
+  activeRoot_->DestroyNow();
+  activeScene_ = load.scene;
+  try {
+    stage_.AddChild(load.scene.name, [this](SceneObject& root) {
+      activeRoot_ = root;
+      builders_.at(root.name)(root);
+    });
+  } catch (...) {
+    load.completion.TrySetException(std::current_exception());
+    return;
+  }
+  load.progress = 1;
+  sceneLoaded.Emit(activeScene_);
+  load.completion.TrySetResult();
+}
+
+void SceneManager::DestroyAll() {
+  // The scene goes first: what it does on leaving may still need the objects that were kept.
+  activeRoot_->HandKeptDescendantsTo(stage_);
+  activeRoot_->DestroyNow();
+  activeRoot_ = stage_;
+  while (!stage_.children_.empty()) stage_.children_.back()->DestroyNow();
+  loads_.clear();
+}
+
+}  // namespace Engine
