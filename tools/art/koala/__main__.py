@@ -1,0 +1,73 @@
+"""Writes the koala's skeleton, the pictures of its parts, and its wardrobe."""
+
+import json
+
+from ..svg import ASSETS
+from . import actions, bodies, face, loops, rig, wardrobe
+from .pictures import PartPictures, save_fitted
+from .props import props
+
+OVER_IDLE = [
+    loops.walk, actions.swing, actions.cheer, loops.sad, loops.wave, loops.think, actions.take_photo,
+    actions.put_on, loops.pose_bodies, loops.pose_hats, loops.pose_accessories, loops.pose_hammers,
+]
+
+
+def animations():
+    clips = {"idle": loops.idle(), "blink": loops.blink()}
+    for make in OVER_IDLE:
+        clips[make.__name__] = make()
+        clips[make.__name__].override(clips["idle"])
+    clips |= {f"pose_lip_sync_{shape}": loops.lip_sync(shape) for shape in face.SPEECH_SHAPES}
+    return {name: clip.data() for name, clip in clips.items()}
+
+
+def skin(folder, parts, pictures):
+    """A part is one drawing, named like its slot, or several drawings by name."""
+    slots = {}
+    for slot, part in parts.items():
+        pivot_x, pivot_y = rig.pivot(rig.bone_of(slot))
+        drawings = part if isinstance(part, dict) else {slot: part} if part else {}
+        for name, drawing in drawings.items():
+            file = slot if name == slot else f"{slot}-{name.lower()}"
+            picture, x, y = pictures.add(f"{folder}/{file}", drawing)
+            slots.setdefault(slot, {})[name] = {"picture": picture, "x": x - pivot_x, "y": pivot_y - y}
+    return slots
+
+
+def skins(items):
+    pictures = PartPictures()
+    features = {"eyes": face.eyes(), "brows": face.brows(), "mouth": face.mouths()}
+    default = skin("koala", bodies.classic().parts() | features | props(), pictures)
+    return {"default": default} | {item.name: skin(f"koala/{item.name}", item.parts, pictures) for item in items}
+
+
+def formatted(value, indent=""):
+    """JSON with one bone, slot, attachment or curve on each line."""
+    children = value.values() if isinstance(value, dict) else value if isinstance(value, list) else []
+    if not any(isinstance(child, dict) for child in children):
+        return json.dumps(value)
+    labels = [f'"{name}": ' for name in value] if isinstance(value, dict) else [""] * len(value)
+    lines = ",\n".join(f"{indent}  {a}{formatted(b, indent + '  ')}" for a, b in zip(labels, children))
+    return f"{{\n{lines}\n{indent}}}" if isinstance(value, dict) else f"[\n{lines}\n{indent}]"
+
+
+def write(name, value):
+    file = ASSETS / name
+    file.parent.mkdir(parents=True, exist_ok=True)
+    file.write_text(formatted(value) + "\n")
+
+
+def main():
+    items = [item for category in wardrobe.categories().values() for item in category]
+    skeleton = {"defaultMix": 0.18, "bones": rig.bones(), "slots": rig.slots()}
+    write("skeletons/koala.json", skeleton | {"skins": skins(items), "animations": animations()})
+    write("wardrobe.json", wardrobe.price_list())
+    for item in items:
+        if item.shop_picture:
+            save_fitted(f"items/{item.name}", 260, item.shop_picture, margin=14)
+        if item.particle:
+            save_fitted(f"particles/{item.name}", 36, item.particle, margin=1)
+
+
+main()
