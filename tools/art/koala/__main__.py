@@ -39,7 +39,8 @@ def skins(items):
     pictures = PartPictures()
     features = {"eyes": face.eyes(), "brows": face.brows(), "mouth": face.mouths()}
     default = skin("koala", bodies.classic().parts() | features | props(), pictures)
-    return {"default": default} | {item.name: skin(f"koala/{item.name}", item.parts, pictures) for item in items}
+    worn = {item.name: skin(f"koala/{item.name}", item.parts, pictures) for item in items}
+    return {"default": default} | worn
 
 
 def formatted(value, indent=""):

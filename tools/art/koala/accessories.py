@@ -1,22 +1,25 @@
 """The accessories of the wardrobe. Each gives its drawings by slot: on the back, the chest or the face."""
 
-from ..svg import BLUE, BLUE_SHADE, GREEN, GREEN_SHADE, PAPER, RED, WHITE, YELLOW
+from ..svg import BLUE, BLUE_SHADE, GREEN, GREEN_SHADE, INK, PAPER, RED, WHITE, YELLOW
 from ..svg import circle, ellipse, group, line, path, rect, star
 from .shapes import EDGE, FINE, GOLD, ICE, ORANGE, PINK, PINK_SHADE, PURPLE, PURPLE_SHADE, RED_SHADE, STEEL
 from .shapes import STEEL_SHADE, TEAL, THIN, flower, inked, mirrored, outline, shine, sparkle, tube
 
 
 def bandana():
-    knot = path("M-38 -130Q-52 -150 -68 -140Q-60 -126 -38 -130Z", RED_SHADE, **THIN)
+    nape = path("M-42 -134Q2 -156 46 -134Q2 -104 -42 -134Z", RED_SHADE, **EDGE)
+    knot = mirrored(path("M0 -146Q6 -168 26 -164Q22 -146 0 -146Z", RED, **THIN), x=2)
+    knot += circle(2, -145, 7, RED, **THIN)
     cloth = path("M-42 -134Q2 -116 46 -134Q38 -104 10 -86Q-30 -102 -42 -134Z", RED, **EDGE)
     dots = "".join(circle(x, y, 3.5, WHITE) for x, y in ((8, -103), (-14, -112), (25, -113)))
-    return {"accessory": knot + cloth + dots}
+    return {"accessory": nape + knot + cloth + dots}
 
 
 def bow_tie():
     loop = path("M0 0L28 -17Q40 0 28 19Z", PURPLE, **THIN) + line("M8 0L17 -1", PURPLE_SHADE, 3)
     dots = circle(25, -6, 3, YELLOW) + circle(25, 8, 3, YELLOW)
-    return {"accessory": group(mirrored(loop, dots, x=0), rect(-8, -9, 16, 18, YELLOW, 6, **THIN), x=7, y=-108)}
+    knot = rect(-8, -9, 16, 18, YELLOW, 6, **THIN)
+    return {"accessory": group(mirrored(loop, dots, x=0), knot, x=7, y=-108)}
 
 
 def scarf():
@@ -32,8 +35,8 @@ def star_glasses():
     def lens(color, width):
         return star(0, 0, 37, "none", waist=0.66, **outline(width, color))
 
-    glass = star(0, 0, 37, YELLOW, waist=0.66, opacity=0.35)
-    frame = group(glass, lens(EDGE["stroke"], 11), lens(PINK_SHADE, 5), x=44, y=-203, rotate=8)
+    glass = star(0, 0, 37, PINK, waist=0.66, opacity=0.25)
+    frame = group(glass, lens(INK, 11), lens(PINK_SHADE, 5), x=44, y=-203, rotate=8)
     return {"accessory-face": tube("M-4 -212Q12 -226 28 -212", PINK_SHADE, 4) + mirrored(frame, x=12)}
 
 
@@ -55,7 +58,8 @@ def wings():
 
 
 def _rocket():
-    flame = path("M-13 34Q-20 58 0 78Q20 58 13 34Z", ORANGE, **THIN) + path("M-6 38Q-8 52 0 62Q8 52 6 38Z", YELLOW)
+    flame = path("M-13 34Q-20 58 0 78Q20 58 13 34Z", ORANGE, **THIN)
+    flame += path("M-6 38Q-8 52 0 62Q8 52 6 38Z", YELLOW)
     fins = path("M-20 2L-33 22V38L-16 28H16L33 38V22L20 2Z", RED, **THIN)
     hull = "M-17 32C-28 0 -24 -34 0 -58C24 -34 28 0 17 32Z"
     tip = path("M-19 -28Q-13 -45 0 -58Q13 -45 19 -28Z", RED, **FINE)
@@ -63,10 +67,12 @@ def _rocket():
 
 
 def jetpack():
-    pack = rect(-60, -128, 128, 52, STEEL_SHADE, 16, **EDGE) + circle(4, -102, 17, YELLOW, **THIN)
+    struts = tube("M-70 -114H78M-70 -90H78", STEEL_SHADE, 8)
+    tank = rect(-32, -144, 72, 88, BLUE, 24, **EDGE) + shine("M-20 -116Q-20 -131 -6 -133")
+    badge = circle(4, -98, 20, YELLOW, **THIN) + star(4, -98, 14, RED)
     straps = mirrored(tube("M28 -130Q24 -104 0 -92", BLUE_SHADE, 6)) + circle(4, -92, 10, YELLOW, **THIN)
     rockets = mirrored(group(_rocket(), x=80, y=-100, rotate=-10))
-    return {"accessory-back": pack + star(4, -102, 11, RED) + rockets, "accessory": straps}
+    return {"accessory-back": struts + tank + badge + rockets, "accessory": straps}
 
 
 def medal():

@@ -9,9 +9,9 @@ DELIGHTED = ("happy", "raised", "laugh")
 def swing():
     clip = Clip(1.3)
     dip, raised, top, hit, held, rebound = 0.13, 0.44, 0.6, 0.72, 0.8, 0.96
-    clip.move("torso", (dip, 3, -6), (raised, -10, 5), (top, -13, 7, "in"), (hit, 10, -7), (held, 11, -9),
+    clip.move("torso", (dip, 3, -6), (raised, -10, 5), (top, -13, 7, "in"), (hit, 4, -7), (held, 5, -9),
               (rebound, 3, 2))
-    clip.rotate("torso", (dip, -5), (raised, 17), (top, 22, "in"), (hit, -11), (held, -13), (1.0, 2))
+    clip.rotate("torso", (dip, -5), (raised, 17), (top, 22, "in"), (hit, -9), (held, -11), (1.0, 2))
     clip.squash((dip, 0.95), (raised, 1.05), (top, 1.07, "in"), (hit, 0.94), (held, 0.91), (rebound, 1.03))
     clip.rotate("head", (0.18, -3), (0.5, 8), (0.66, 11), (hit, 8), (0.85, -3), (1.06, 3))
     clip.ears((0.2, 4), (0.42, -8), (top, 3), (hit, 13), (0.85, -14), (1.02, 7), (1.17, -2))
@@ -20,9 +20,9 @@ def swing():
     for bone, size in (("back", 1), ("tail", 1.2)):
         clip.rotate(bone, (0.5, -6 * size), (0.66, -8 * size), (0.84, 9 * size), (1.08, -4 * size))
     clip.move("arm-front", (dip, 0, 0), (raised, 8, 10), (top, 8, 13, "in"), (hit, 0, 0))
-    clip.arm("front", (dip, -52, -24, 52), (raised, 20, 48, 6), (top, 28, 58, -8, "in"), (hit, -26, -6, 46),
-             (held, -28, -9, 46), (rebound, -14, 22, 16), (1.14, -41, -8, 33))
-    clip.grow("hammer", (dip, 1), (raised, 1.35), (top, 1.5, "in"), (hit, 1.15), (held, 1.12), (1.05, 1))
+    clip.arm("front", (dip, -52, -24, 52), (raised, 20, 48, 6), (top, 28, 58, -8, "in"), (hit, -46, -14, 41),
+             (held, -47, -15, 41), (rebound, -14, 22, 16), (1.14, -41, -8, 33))
+    clip.grow("hammer", (dip, 1), (raised, 1.35), (top, 1.5, "in"), (hit, 1.12), (held, 1.1), (1.05, 1))
     clip.arm("back", (dip, -150, -120), (raised, -120, -50), (top, -112, -36, "in"), (hit, -175, -170),
              (0.84, -190, -200), (1.08, -136, -96))
     clip.move("ankle-front", (0.2, 0, 0), (raised, 2, 16), (top, 4, 21, "in"), (0.7, 0, 0))
@@ -30,7 +30,7 @@ def swing():
     clip.join_legs()
     clip.face((0, *AT_EASE), (0.08, "open", "keen", "grit"), (0.69, "squeezed", "keen", "laugh"),
               (0.92, *DELIGHTED), (1.2, *AT_EASE))
-    clip.show("swoosh", (0, None), (0.69, "swoosh"), (0.77, None))
+    clip.show("swoosh", (0, None), (0.7, "swoosh"), (0.77, None))
     clip.events = [(top, "effect_start"), (hit, "hit"), (rebound, "effect_stop")]
     return clip
 
@@ -41,8 +41,8 @@ def _hop(duration, height, crouch, land):
     leave = crouch + 0.06
     peak, low, settle = (leave + land) / 2, land + 0.08, (land + 0.08 + duration) / 2
     clip.jump((leave, 0, "out"), (peak, height, "in"), (land, 0))
-    clip.move("torso", (crouch, 0, -10, "in"), (leave, 0, 4), (peak, 0, 0), (land, 0, 3, "out"), (low, 0, -10),
-              (settle, 0, 1))
+    clip.move("torso", (crouch, 0, -10, "in"), (leave, 0, 4), (peak, 0, 0), (land, 0, 3, "out"),
+              (low, 0, -10), (settle, 0, 1))
     clip.squash((crouch, 0.89, "in"), (leave + 0.02, 1.09), (peak, 1), (land, 1.05, "out"), (low, 0.89),
                 (settle, 1.02))
     clip.ears((crouch, 4), (leave + 0.08, -14), (land - 0.04, 13), (low + 0.04, -12), (settle + 0.04, 4))
@@ -53,7 +53,7 @@ def _hop(duration, height, crouch, land):
         clip.move(f"ankle-{side}", (leave, 0, 0), (peak, outward * height / 7, height / 12), (land, 0, 0))
         clip.rotate(f"foot-{side}", (leave, 0), (peak, outward * 24), (land, 0))
     clip.join_legs()
-    clip.face((0, *AT_EASE), (0.04, *DELIGHTED), (duration - 0.04, "open", "calm", "smile"))
+    clip.face((0, *AT_EASE), (crouch, *DELIGHTED), (settle, *AT_EASE))
     return clip
 
 
@@ -82,7 +82,8 @@ def take_photo():
              (1.17, 12, 78, -8), (lower, 6, 64, 2), (swap_back, -58, -38, 34))
     clip.move("arm-front", (swap, 0, 0), (0.54, 2, 12), (lower, 2, 12), (swap_back, 0, 0))
     clip.grow("hammer", (0.08, 1.05, "in"), (swap, GONE), (swap_back, GONE, "out"), (1.92, 1.08))
-    clip.grow("camera", (0, GONE), (swap, GONE, "out"), (0.4, 1.1), (0.5, 1), (1.6, 1, "in"), (swap_back, GONE))
+    clip.grow("camera", (0, GONE), (swap, GONE, "out"), (0.4, 1.1), (0.5, 1), (1.6, 1, "in"),
+              (swap_back, GONE))
     clip.show("hammer", (0, "hammer"), (swap, None), (swap_back, "hammer"))
     clip.show("camera", (0, None), (swap, "camera"), (swap_back, None))
     clip.show("flash", (0, None), (shutter, "flash"), (1.3, None))

@@ -7,9 +7,15 @@ from .face import eyelids
 from .rig import FOREARM, UPPER_ARM, pivot
 from .shapes import CREAM, EDGE, THIN, inked
 
-HEAD = "M4 -276C60 -276 92 -236 94 -190C96 -146 54 -124 4 -124C-46 -124 -88 -146 -86 -190C-84 -236 -52 -276 4 -276Z"
+HEAD = (
+    "M4 -276C60 -276 92 -236 94 -190C96 -146 54 -124 4 -124"
+    "C-46 -124 -88 -146 -86 -190C-84 -236 -52 -276 4 -276Z"
+)
 JAW = "M-86 -190C-86 -146 -44 -124 4 -124C30 -124 54 -131 70 -144C10 -128 -62 -140 -86 -190Z"
-NOSE = "M13 -220C30 -220 36 -192 36 -180C36 -166 25 -163 13 -163C1 -163 -10 -166 -10 -180C-10 -192 -4 -220 13 -220Z"
+NOSE = (
+    "M13 -220C30 -220 36 -192 36 -180C36 -166 25 -163 13 -163"
+    "C1 -163 -10 -166 -10 -180C-10 -192 -4 -220 13 -220Z"
+)
 TORSO = "M-38 -135C-62 -90 -62 -30 2 -30C66 -30 62 -90 40 -135Q0 -156 -38 -135Z"
 SHORTS = "M-51 -72Q2 -58 54 -72C52 -47 38 -30 2 -30C-34 -30 -49 -47 -51 -72Z"
 
@@ -28,7 +34,7 @@ def fluffy_ear(color, tuft=CREAM, middle="#f7b8c8"):
 
 @dataclass
 class Body:
-    """Colours left out follow the fur. Markings on a limb are drawn from its joint, an ear from its centre."""
+    """Colours left out follow the fur. Limb markings are drawn from the joint, an ear from its centre."""
 
     fur: str
     suit: str = ""
@@ -87,7 +93,7 @@ class Body:
 
     def _forearm(self):
         """Its outline is open at the elbow, so that the arm bends without a seam."""
-        rim = line(f"M4 -15.5H{FOREARM}A15.5 15.5 0 0 1 {FOREARM} 15.5H4")
+        rim = line(f"M2 -15.5H{FOREARM}A15.5 15.5 0 0 1 {FOREARM} 15.5H2")
         paw = circle(FOREARM + 1, 0, 16, self.paws, **EDGE) if self.paws else ""
         return line(f"M0 0H{FOREARM}", self.sleeves, 26.5) + self.on_forearm + rim + paw
 

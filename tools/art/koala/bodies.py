@@ -2,7 +2,7 @@
 
 from ..svg import BLUE, GREEN, GREEN_SHADE, INK, PAPER, RED, WHITE, YELLOW
 from ..svg import circle, ellipse, group, line, path, puff, rect, star
-from .anatomy import SHORTS, Body, belly, fluffy_ear
+from .anatomy import HEAD, SHORTS, Body, belly, fluffy_ear
 from .face import both_eyes
 from .shapes import EDGE, FINE, GOLD, ICE, ORANGE, PINK, PINK_SHADE, PURPLE, RED_SHADE, STEEL, STEEL_SHADE
 from .shapes import TEAL, TEAL_SHADE, THIN, bolt, heart, inked, mirrored, shine, tube
@@ -16,7 +16,7 @@ def classic():
 
 def panda():
     white, black = "#fdfbff", "#56527f"
-    patch = group(ellipse(0, 0, 25, 29, black), x=44, y=-201, rotate=-22)
+    patch = group(ellipse(0, 0, 27, 32, black), x=45, y=-198, rotate=-30)
     return Body(
         white,
         sleeves=black,
@@ -50,8 +50,14 @@ def tiger():
 
 
 def superhero():
-    mask = "M-85 -204Q-70 -240 -28 -238Q12 -226 52 -238Q84 -238 93 -204Q84 -174 52 -177Q12 -190 -28 -177Q-72 -174 -85 -204Z"
-    cape = "M-30 -138C-70 -122 -104 -80 -118 -30Q-92 -16 -70 -28Q-40 -12 -10 -28Q40 -14 74 -34Q66 -100 40 -138Z"
+    mask = (
+        "M-85 -204Q-70 -240 -28 -238Q12 -226 52 -238Q84 -238 93 -204"
+        "Q84 -174 52 -177Q12 -190 -28 -177Q-72 -174 -85 -204Z"
+    )
+    cape = (
+        "M-30 -138C-70 -122 -104 -80 -118 -30Q-92 -16 -70 -28"
+        "Q-40 -12 -10 -28Q40 -14 74 -34Q66 -100 40 -138Z"
+    )
     belt = path("M-51 -66Q2 -52 53 -66L50 -56Q2 -42 -48 -56Z", YELLOW, **FINE)
     return Body(
         FUR,
@@ -73,6 +79,7 @@ def dragon():
     wing = "M0 -6L-16 -52Q14 -62 46 -44Q32 -34 42 -16Q24 -16 24 4Z"
     spikes = path("M-58 -76L-72 -92L-80 -66L-98 -80L-100 -62Z", ORANGE, **THIN)
     tail = "M-36 -86C-66 -62 -100 -54 -122 -88C-128 -40 -80 -18 -24 -42Z"
+    heart_tip = group(heart(0, 0, 17, ORANGE, **EDGE), x=-122, y=-92, rotate=170)
     spots = [(-56, -234, 7), (-42, -249, 5), (-70, -214, 4), (66, -244, 5), (78, -224, 4), (12, -240, 6)]
     frill = path("M-34 30L-40 -30L-14 -62L0 -40L36 -54L32 -22L60 -8L34 10L42 40L8 36Z", GREEN, **EDGE)
     ear = frill + path("M-30 18L-14 -40L-5 -22L20 -34L16 -13L36 -6L18 5L24 24Z", YELLOW)
@@ -84,7 +91,7 @@ def dragon():
         on_head="".join(circle(*spot, GREEN_SHADE) for spot in spots),
         on_torso=belly("#ffeaa0") + line("M-17 -86H33M-20 -72H36M-16 -58H32", GOLD, 3),
         on_foot="".join(path(f"M{x} 13L{x + 5} 3L{x + 10} 11Z", WHITE, **FINE) for x in (7, 18)),
-        tail=spikes + path(tail, GREEN, **EDGE) + path("M-134 -82L-128 -112L-108 -90Z", ORANGE, **THIN),
+        tail=spikes + path(tail, GREEN, **EDGE) + heart_tip,
         cape=mirrored(group(path(wing, ORANGE, **EDGE), x=48, y=-100, rotate=32)),
     )
 
@@ -93,15 +100,17 @@ def astronaut():
     white = "#fdfbff"
     buttons = "".join(circle(x, -66, 4, color) for x, color in ((-8, RED), (5, YELLOW), (18, GREEN)))
     panel = rect(-20, -92, 50, 36, BLUE, 8, **FINE) + rect(-12, -86, 34, 11, ICE, 4) + buttons
-    hood = "M4 -276C60 -276 92 -236 94 -190C96 -146 54 -124 4 -124C-46 -124 -88 -146 -86 -190C-84 -236 -52 -276 4 -276Z"
-    visor = "M8 -252C58 -252 85 -228 86 -192C86 -150 54 -129 10 -129C-36 -129 -72 -152 -72 -192C-70 -228 -42 -252 8 -252Z"
+    visor = (
+        "M8 -252C58 -252 85 -228 86 -192C86 -150 54 -129 10 -129"
+        "C-36 -129 -72 -152 -72 -192C-70 -228 -42 -252 8 -252Z"
+    )
     return Body(
         FUR,
         suit=white,
         paws=ORANGE,
         feet=ORANGE,
         ear=circle(-4, 4, 45, white, **EDGE) + circle(-4, 4, 30, ORANGE, **FINE) + star(0, 0, 17, WHITE),
-        on_head=path(hood, white) + line(visor, ORANGE, 11) + path(visor, FUR, **FINE),
+        on_head=path(HEAD, white) + line(visor, ORANGE, 11) + path(visor, FUR, **FINE),
         on_torso=path(SHORTS, STEEL) + panel + line("M-40 -126Q2 -100 42 -126", ORANGE, 10),
         on_forearm=rect(2, -13, 6, 26, BLUE),
         on_foot=line("M-11 7H23", WHITE, 4),
@@ -113,7 +122,8 @@ def robot():
     metal, screen = "#8fd0e6", "#e6fbff"
     rivets = "".join(circle(x, y, 3.5, INK) for x, y in ((-74, -186), (-56, -240), (64, -242), (84, -186)))
     teeth = "".join(group(rect(-11, -54, 22, 108, GOLD, 5, **EDGE), rotate=turn) for turn in (0, 45, 90, 135))
-    cog = teeth + circle(0, 0, 41, YELLOW, **EDGE) + circle(0, 0, 21, RED, **THIN) + shine("M0 -12Q10 -11 12 -2")
+    cog = teeth + circle(0, 0, 41, YELLOW, **EDGE) + circle(0, 0, 21, RED, **THIN)
+    cog += shine("M0 -12Q10 -11 12 -2")
     key = tube("M-44 -62H-84", GOLD, 7) + "".join(
         circle(-94, y, 14, YELLOW, **THIN) + circle(-94, y, 5, INK) for y in (-75, -49)
     )
@@ -146,7 +156,10 @@ def mermaid():
     fin = "M0 6C-26 4 -38 -18 -36 -40Q-10 -38 0 -18Q10 -38 36 -40C38 -18 26 4 0 6Z"
     fin = inked(fin, PINK, line("M-5 -3L-24 -27M5 -3L24 -27", PINK_SHADE, 3))
     tail = path("M-36 -78C-66 -54 -92 -50 -100 -74L-114 -68C-110 -20 -56 -18 -16 -38Z", TEAL, **EDGE)
-    fringe = "M-85 -198C-80 -244 -46 -276 4 -276C54 -276 88 -244 93 -200Q72 -246 34 -250Q-6 -228 -44 -242Q-64 -210 -85 -198Z"
+    fringe = (
+        "M-85 -198C-80 -244 -46 -276 4 -276C54 -276 88 -244 93 -200"
+        "Q72 -246 34 -250Q-6 -228 -44 -242Q-64 -210 -85 -198Z"
+    )
     return Body(
         fur,
         legs=TEAL,
@@ -156,7 +169,7 @@ def mermaid():
         on_head=path(fringe, PINK_SHADE, **FINE) + shine("M-54 -248Q-44 -260 -28 -265", 4),
         on_torso=path(SHORTS, TEAL, **FINE)
         + _scales({-60: range(-38, 40, 16), -48: range(-30, 30, 16)})
-        + mirrored(group(shell, x=16, y=-88, rotate=14)),
+        + group(shell, x=4, y=-90, scale=1.3),
         on_forearm="".join(circle(14, y, 4.5, WHITE) for y in (-9, 0, 9)),
         nose=PURPLE,
         tail=group(fin, x=-107, y=-70, rotate=-24) + tail + _scales({-48: (-94, -78, -62)}),

@@ -59,13 +59,12 @@ class Clip:
     def arm(self, side, *keys):
         """Keys the directions of the upper arm and the forearm, and for the front arm the hammer's lean."""
         upper_rest, fore_rest = ARM_AT_REST[side]
-        upper = [(key[0], key[1] - upper_rest, key[-1]) for key in map(_eased, keys)]
-        fore = [(key[0], key[2] - fore_rest - (key[1] - upper_rest), key[-1]) for key in map(_eased, keys)]
-        self.rotate(f"arm-{side}", *upper)
-        self.rotate(f"forearm-{side}", *fore)
+        turns = [(t, upper - upper_rest, fore - fore_rest, *rest) for t, upper, fore, *rest in keys]
+        turns = [_eased(turn) for turn in turns]
+        self.rotate(f"arm-{side}", *((t, upper, ease) for t, upper, *_, ease in turns))
+        self.rotate(f"forearm-{side}", *((t, fore - upper, ease) for t, upper, fore, *_, ease in turns))
         if side == "front":
-            grip = [(key[0], GRIP_AT_REST - key[3] - (key[2] - fore_rest), key[-1]) for key in map(_eased, keys)]
-            self.rotate("grip", *grip)
+            self.rotate("grip", *((t, GRIP_AT_REST - lean - fore, ease) for t, _, fore, lean, ease in turns))
 
     def jump(self, *keys):
         self.move("figure", *((time, 0, height, *rest) for time, height, *rest in keys))
@@ -97,23 +96,23 @@ class Clip:
                 return [a + (b - a) * amount for a, b in zip(first, second)]
         return NEUTRAL[kind]
 
-    def join_legs(self):
+    def join_legs(self, narrowing=0):
         """Feet are placed freely so that they never slide; each leg then spans from its ankle to its hip."""
         steps = round(self.duration * LEG_KEYS_PER_SECOND)
         times = [self.duration * (i / steps) for i in range(steps + 1)]
         for side in ("back", "front"):
-            spans = [(time, self._leg_span(side, time)) for time in times]
+            spans = [(time, self._leg_span(side, time, narrowing)) for time in times]
             turns = [(time, math.degrees(math.atan2(-x, y)), "linear") for time, (x, y) in spans]
             lengths = [(time, 1, math.hypot(*span) / LEG_LENGTH, "linear") for time, span in spans]
             self.rotate(f"leg-{side}", *turns)
             self.key(f"leg-{side}", "scale", *lengths)
 
-    def _leg_span(self, side, time):
+    def _leg_span(self, side, time, narrowing):
         torso_x, torso_y = self.value("torso", "translate", time)
         ankle_x, ankle_y = self.value(f"ankle-{side}", "translate", time)
         lean = math.radians(self.value("torso", "rotate", time)[0])
-        hip_lift = pivot(f"ankle-{side}")[0] * math.sin(lean)
-        return torso_x - ankle_x, LEG_LENGTH + torso_y + hip_lift - ankle_y
+        hip_x = pivot(f"ankle-{side}")[0]
+        return torso_x - hip_x * narrowing - ankle_x, LEG_LENGTH + torso_y + hip_x * math.sin(lean) - ankle_y
 
     def override(self, other):
         """Holds still whatever `other` moves and this does not, so that this can be played over it."""

@@ -53,7 +53,7 @@ def _expressions():
         "laugh": _open_mouth("M-23 -8Q0 -1 23 -8Q20 21 0 21Q-20 21 -23 -8Z", ellipse(0, 13, 11, 6, TONGUE)),
         "sad": line("M-11 8Q0 0 11 8", width=4),
         "hmm": line("M-8 7Q2 8 12 2", width=4),
-        "grit": path("M-17 -3H17Q21 11 12 11H-12Q-21 11 -17 -3Z", WHITE, **THIN),
+        "grit": path("M-19 -4Q0 2 21 -6Q18 12 1 12Q-16 12 -19 -4Z", WHITE, **THIN),
     }
 
 

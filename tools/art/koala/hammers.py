@@ -94,7 +94,8 @@ def _bow():
 
 def rainbow():
     head = _bow() + star(0, 13, 17, YELLOW, **THIN)
-    rays = "".join(group(path("M0 0L-5 -8L0 -18L5 -8Z", color), rotate=60 * i) for i, color in enumerate(RAINBOW))
+    ray = "M0 0L-5 -8L0 -18L5 -8Z"
+    rays = "".join(group(path(ray, color), rotate=60 * i) for i, color in enumerate(RAINBOW))
     particle = star(0, 0, 18, INK, 6, **THIN) + rays + circle(0, 0, 4, PAPER)
     return Hammer(_handle(YELLOW, PURPLE), head, particle)
 

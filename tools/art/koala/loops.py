@@ -42,8 +42,8 @@ def _stride(clip, side, middle, lands_at):
 
 def walk():
     clip = Clip(0.6)
-    _stride(clip, "front", -12, lands_at=0)
-    _stride(clip, "back", 12, lands_at=6)
+    _stride(clip, "front", -15, lands_at=0)
+    _stride(clip, "back", 15, lands_at=6)
     clip.move("torso", *clip.sway((2, 0), (7, 4), cycles=2, lag=0.4))
     clip.squash(*clip.sway((1, 0.02), cycles=2, lag=0.4))
     clip.rotate("torso", *clip.sway((-4, 1.5)))
@@ -54,7 +54,7 @@ def walk():
     clip.rotate("back", *clip.sway((-6, 3), cycles=2, lag=0.6))
     clip.arm("back", *clip.sway((-130, 26), (-96, 34), lag=0.75))
     clip.arm("front", *clip.sway((-38, -12), (0, -12), (34, 6), lag=0.75))
-    clip.join_legs()
+    clip.join_legs(narrowing=0.5)
     clip.events = [(0, "footstep"), (0.3, "footstep")]
     return clip
 
@@ -77,8 +77,8 @@ def wave():
     clip.rotate("torso", *clip.sway((-4, 1.5)))
     clip.rotate("head", *clip.sway((-6, 2), lag=0.15))
     clip.ears(*clip.sway((4, 4), cycles=2, lag=0.2))
-    clip.move("arm-back", (0, -6, 4))
-    clip.arm("back", *clip.sway((-188, -8), (-216, -28), cycles=2))
+    clip.move("arm-back", (0, -9, 3))
+    clip.arm("back", *clip.sway((-182, -8), (-218, -26), cycles=2))
     clip.arm("front", *clip.sway((-42, 3), (-12, 4), (36, -3)))
     return clip
 
@@ -121,7 +121,7 @@ def pose_hats():
 
 def pose_accessories():
     clip = _breathing(2.4, cycles=2)
-    clip.face((0, "open", "raised", "smile"), (1.2, "happy", "raised", "smile"), (2, "open", "raised", "smile"))
+    clip.face(*((time, eyes, "raised", "smile") for time, eyes in ((0, "open"), (1.2, "happy"), (2, "open"))))
     clip.rotate("torso", *clip.sway((2, 3)))
     clip.rotate("head", *clip.sway((2, 3), lag=0.15))
     clip.move("head", *clip.sway((0, 0), (4, 1), cycles=2))

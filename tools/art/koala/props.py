@@ -21,6 +21,7 @@ def camera():
 
 def props():
     burst = star(0, 0, 62, YELLOW, 8, 0.42, opacity=0.85) + star(0, 0, 42, WHITE, 8, 0.45)
-    trail = path("M40 -322C150 -320 226 -240 216 -140L150 -150C160 -220 120 -290 40 -322Z", ICE, opacity=0.55)
-    core = path("M80 -312C160 -296 216 -230 208 -142L180 -146C186 -216 150 -280 80 -312Z", WHITE, opacity=0.8)
-    return {"shadow": shadow(4, 0, 74, 12), "camera": camera(), "flash": burst, "swoosh": trail + core}
+    trail = "M40 -316C140 -310 206 -230 194 -130L134 -140C150 -214 116 -284 40 -316Z"
+    core = "M80 -304C150 -286 196 -220 186 -132L160 -136C170 -210 140 -272 80 -304Z"
+    swoosh = path(trail, ICE, opacity=0.55) + path(core, WHITE, opacity=0.8)
+    return {"shadow": shadow(4, 0, 74, 12), "camera": camera(), "flash": burst, "swoosh": swoosh}
