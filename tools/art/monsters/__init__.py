@@ -1,0 +1,1 @@
+"""The twelve friendly monsters: one skeleton, with a skin for each place."""
