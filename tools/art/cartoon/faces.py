@@ -45,3 +45,7 @@ def mouths(x, y, scale=1, teeth=""):
 
 def _grin(lips, tongue_y, teeth):
     return path(lips, THROAT) + ellipse(0, tongue_y, 11, 5.5, TONGUE) + teeth + line(lips, width=4)
+
+
+def gasp(x, y):
+    return inked(oval(x, y, 9, 12), THROAT, 4) + ellipse(x, y + 6, 5, 3.5, TONGUE)

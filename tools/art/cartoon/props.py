@@ -1,7 +1,11 @@
 """Small things that turn up in many pictures. Each is drawn about the origin, to be placed with `group`."""
 
-from tools.art.cartoon.shapes import CREAM, LEAF, darker, gleam, inked, lighter, oval, solid, spots, tube
-from tools.art.svg import BLUE, GREEN, RED, WHITE, YELLOW, around, line, outline, path, polygon, star
+from tools.art.cartoon.shapes import (
+    CREAM, LEAF, darker, gleam, inked, lighter, mirrored, oval, solid, spots, tube,
+)
+from tools.art.svg import (
+    BLUE, GREEN, INK, RED, WHITE, YELLOW, YELLOW_SHADE, around, circle, line, outline, path, polygon, star,
+)
 
 RAINBOW = ["#ff6b7d", "#ffa94d", "#ffe066", GREEN, BLUE]
 
@@ -54,12 +58,12 @@ def cherry():
     return line("M1 -10Q3 -22 13 -25", width=4) + fruit
 
 
-def rainbow(radius, band=8, edge=5):
-    """An arch over the origin, optionally outlined."""
+def rainbow(radius, band):
+    """An arch over the origin."""
     def arch(size):
         return f"M{-size} 0A{size} {size} 0 0 1 {size} 0"
 
-    ink = tube(arch(radius - 2 * band), WHITE, 5 * band, edge) if edge else ""
+    ink = tube(arch(radius - 2 * band), WHITE, 5 * band)
     return ink + "".join(line(arch(radius - i * band), color, band + 1) for i, color in enumerate(RAINBOW))
 
 
@@ -70,3 +74,20 @@ def sprinkles(*points):
         line(f"M{x} {y}L{x + slants[i % 3][0]} {y + slants[i % 3][1]}", colors[i % 4], 4)
         for i, (x, y) in enumerate(points)
     )
+
+
+def butterfly(color):
+    wings = inked(oval(10, 8, 8), lighter(color), 3) + inked(oval(13, -7, 12), color, 3)
+    return mirrored(wings, circle(14, -8, 4, WHITE), line("M0 -10L5 -21", width=2.5)) + line("M0 -10V12", width=6)
+
+
+def songbird(color):
+    """Perches on the origin, facing left."""
+    body = inked("M-15 -18C-15 -38 12 -38 14 -20L26 -24Q22 -2 0 -2Q-15 -3 -15 -18Z", color, 3.5)
+    beak = inked("M-14 -25L-25 -20L-14 -16Z", YELLOW_SHADE, 3)
+    return beak + body + circle(-6, -23, 2.5, INK) + line("M1 -16Q6 -9 13 -14", width=2.5)
+
+
+def balloon(color):
+    skin = solid(oval(0, 0, 27, 32), color, gleam("M-16 -8Q-14 -18 -6 -21", 4), width=4)
+    return inked("M0 28L-6 39H6Z", color, 3) + skin

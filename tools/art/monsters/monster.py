@@ -45,7 +45,7 @@ class Monster:
         """A still picture. Limbs are given as the degrees by which the left and the right one are lifted."""
         turns = {"arm-left": arms[0], "arm-right": -arms[1], "leg-left": legs[0], "leg-right": -legs[1]}
         parts = (turned(part, turns.get(name, 0), *JOINTS[name]) for name, part in self.parts().items())
-        return "".join(parts) + self.eyes[eyes] + self.mouths[mouth]
+        return "".join(parts) + self.eyes[eyes] + (self.mouths[mouth] if mouth else "")
 
 
 def plain_arm(color, width=16):

@@ -16,14 +16,14 @@ def beak(gape):
     jaw = inked("M-22 -108H-88Q-70 -82 -24 -90Z", ORANGE, 4)
     tip = path("M-80 -131Q-102 -120 -104 -98L-82 -103Z", RED)
     bill = "M-24 -134C-64 -144 -102 -130 -104 -98Q-64 -110 -20 -102Q-12 -120 -24 -134Z"
-    throat = path("M-22 -108L-62 -108L-56 -88L-24 -92Z", THROAT)
+    throat = path("M-22 -108H-62Q-54 -98 -58 -90L-24 -92Z", THROAT)
     upper = path(bill, BEAK) + tip + gleam("M-40 -128Q-54 -130 -68 -126", 4) + line(bill)
     return throat + turned(jaw, -gape, -22, -100) + upper
 
 
 def monster():
     egg = "M0 -156C40 -156 48 -120 54 -86C62 -46 38 -24 0 -24C-38 -24 -62 -46 -54 -86C-48 -120 -40 -156 0 -156Z"
-    down = line("M-26 -62Q-20 -54 -14 -62M-4 -62Q2 -54 8 -62M-15 -47Q-9 -39 -3 -47", YELLOW_SHADE, 3)
+    down = line("M-26 -56Q-20 -46 -14 -56Q-8 -46 -2 -56Q4 -46 10 -56", YELLOW_SHADE, 3)
     breast = ellipse(-8, -58, 33, 28, "#ffe987") + down
     wing = "M38 -92Q84 -94 108 -60Q102 -52 92 -58Q92 -42 78 -50Q72 -38 62 -50Q46 -56 38 -70Z"
     crest = [(YELLOW, 46, 0.8), (ORANGE, -24, 0.78), (RED, 10, 0.92)]

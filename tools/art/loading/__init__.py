@@ -1,0 +1,1 @@
+"""Vignettes of the koala, shown while a scene loads."""

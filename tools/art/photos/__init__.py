@@ -1,0 +1,1 @@
+"""The snapshot of each monster that the koala takes for its album."""
