@@ -3,7 +3,17 @@
 from tools.art.cartoon.props import sparkle
 from tools.art.cartoon.shapes import darker, lighter
 from tools.art.svg import (
-    WHITE, YELLOW_SHADE, circle, gradient, group, line, outline, path, polygon, puff, rect,
+    WHITE,
+    YELLOW_SHADE,
+    circle,
+    gradient,
+    group,
+    line,
+    outline,
+    path,
+    polygon,
+    puff,
+    rect,
 )
 
 WIDTH, HEIGHT = 480, 360
@@ -45,8 +55,11 @@ def frond(x, y, angle, scale, color):
 def scatter(draw, count, top=0, bottom=HEIGHT):
     """Spreads `draw(x, y, size)` evenly but irregularly over a band; the size runs from 0 to 1."""
     return "".join(
-        draw(round((0.08 + i * 0.7549) % 1 * WIDTH), round(top + (0.3 + i * 0.5698) % 1 * (bottom - top)),
-             round(i * 0.382 % 1, 1))
+        draw(
+            round((0.08 + i * 0.7549) % 1 * WIDTH),
+            round(top + (0.3 + i * 0.5698) % 1 * (bottom - top)),
+            round(i * 0.382 % 1, 1),
+        )
         for i in range(count)
     )
 

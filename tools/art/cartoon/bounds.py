@@ -53,8 +53,11 @@ def _edge(node):
     if node.tag == "path":
         return _path(node.get("d"))
     if node.tag == "rect":
-        return [complex(size("x") + i * size("width"), size("y") + j * size("height"))
-                for i in (0, 1) for j in (0, 1)]
+        return [
+            complex(size("x") + i * size("width"), size("y") + j * size("height"))
+            for i in (0, 1)
+            for j in (0, 1)
+        ]
     if node.tag in ("circle", "ellipse"):
         turns = (_heading(step * math.tau) for step in STEPS)
         return [complex(size("cx") + size("rx") * t.real, size("cy") + size("ry") * t.imag) for t in turns]

@@ -21,7 +21,8 @@ MOUTHS = {
 
 def hat():
     """Rests on the origin."""
-    crown = inked("M-50 -8C-50 -68 50 -68 50 -8Z", YELLOW) + inked("M-48 -23Q0 -14 48 -23L50 -8H-50Z", TEAL, 4)
+    crown = inked("M-50 -8C-50 -68 50 -68 50 -8Z", YELLOW)
+    crown += inked("M-48 -23Q0 -14 48 -23L50 -8H-50Z", TEAL, 4)
     return crown + inked("M-72 -2Q0 -20 74 -2Q68 11 0 4Q-64 11 -72 -2Z", "#ffac1d")
 
 
@@ -33,16 +34,18 @@ def head(eyes=("open", "open"), mouth="grin", hatted=True):
     jaw = "M-83 -190C-80 -146 -40 -127 4 -127C30 -127 52 -133 68 -145C10 -128 -62 -140 -83 -190Z"
     nose = "M13 -220C30 -220 36 -192 36 -180C36 -166 25 -163 13 -163C1 -163 -10 -166 -10 -180"
     nose += "C-10 -192 -4 -220 13 -220Z"
-    return "".join([
-        mirrored(ear, about=4),
-        inked(skull, FUR) + path(jaw, FUR_SHADE),
-        ellipse(-48, -173, 15, 10, "#f7a1b8") + ellipse(68, -173, 13, 10, "#f7a1b8"),
-        *(group(EYES[mood], x=x, y=-203) for mood, x in zip(eyes, (-30, 54))),
-        line("M-42 -228Q-32 -234 -22 -229M46 -229Q56 -234 65 -228", width=4),
-        MOUTHS[mouth],
-        inked(nose, "#45416f", 4) + ellipse(19, -203, 5, 9, WHITE, opacity=0.35),
-        group(hat(), x=4, y=-254) if hatted else "",
-    ])
+    return "".join(
+        [
+            mirrored(ear, about=4),
+            inked(skull, FUR) + path(jaw, FUR_SHADE),
+            ellipse(-48, -173, 15, 10, "#f7a1b8") + ellipse(68, -173, 13, 10, "#f7a1b8"),
+            *(group(EYES[mood], x=x, y=-203) for mood, x in zip(eyes, (-30, 54))),
+            line("M-42 -228Q-32 -234 -22 -229M46 -229Q56 -234 65 -228", width=4),
+            MOUTHS[mouth],
+            inked(nose, "#45416f", 4) + ellipse(19, -203, 5, 9, WHITE, opacity=0.35),
+            group(hat(), x=4, y=-254) if hatted else "",
+        ]
+    )
 
 
 def koala_arm(d):
@@ -61,6 +64,7 @@ def koala(face, back_arm="M-38 -112Q-62 -96 -64 -70", tilt=0, sitting=False):
 
     A sitting koala's seat is 26 above the origin.
     """
+
     def leg(x, color):
         return tube(f"M{x} -46V-18", color, 30) + inked(oval(x + 6, -11, 25, 13), color)
 

@@ -1,10 +1,33 @@
 """Small things that turn up in many pictures. Each is drawn about the origin, to be placed with `group`."""
 
 from tools.art.cartoon.shapes import (
-    CREAM, LEAF, darker, gleam, inked, lighter, mirrored, oval, solid, spots, tube,
+    CREAM,
+    LEAF,
+    darker,
+    gleam,
+    inked,
+    lighter,
+    mirrored,
+    oval,
+    solid,
+    spots,
+    tube,
 )
 from tools.art.svg import (
-    BLUE, GREEN, INK, RED, WHITE, YELLOW, YELLOW_SHADE, around, circle, line, outline, path, polygon, star,
+    BLUE,
+    GREEN,
+    INK,
+    RED,
+    WHITE,
+    YELLOW,
+    YELLOW_SHADE,
+    around,
+    circle,
+    line,
+    outline,
+    path,
+    polygon,
+    star,
 )
 
 RAINBOW = ["#ff6b7d", "#ffa94d", "#ffe066", GREEN, BLUE]
@@ -60,6 +83,7 @@ def cherry():
 
 def rainbow(radius, band):
     """An arch over the origin."""
+
     def arch(size):
         return f"M{-size} 0A{size} {size} 0 0 1 {size} 0"
 
@@ -78,7 +102,9 @@ def sprinkles(*points):
 
 def butterfly(color):
     wings = inked(oval(10, 8, 8), lighter(color), 3) + inked(oval(13, -7, 12), color, 3)
-    return mirrored(wings, circle(14, -8, 4, WHITE), line("M0 -10L5 -21", width=2.5)) + line("M0 -10V12", width=6)
+    return mirrored(wings, circle(14, -8, 4, WHITE), line("M0 -10L5 -21", width=2.5)) + line(
+        "M0 -10V12", width=6
+    )
 
 
 def songbird(color):

@@ -11,8 +11,9 @@ def eased(*keys):
 def swing(start, end, rest, peak, times):
     """Keys that go from one value to another and back, a number of times."""
     steps = 2 * times
-    return eased(*((round(start + (end - start) * i / steps, 3), *(peak if i % 2 else rest))
-                   for i in range(steps + 1)))
+    return eased(
+        *((round(start + (end - start) * i / steps, 3), *(peak if i % 2 else rest)) for i in range(steps + 1))
+    )
 
 
 def idle():
@@ -37,6 +38,7 @@ def idle():
 
 def peek():
     """Starts and ends in a crouch, low enough to be hidden by an obstacle that stands over the root."""
+
     def out_and_back(hidden, shown):
         return eased((0.5, *hidden), (1.05, *shown), (3, *shown), (3.4, *hidden))
 
@@ -72,8 +74,13 @@ def cheer():
     arm = eased((0, 45), (0.18, 15), (0.42, 76), (0.56, 60), (0.7, 76), (0.95, 55), (1.2, 45))
     leg = eased((0.24, 0), (0.55, 28), (0.88, 0))
     squash = eased(
-        (0, 1, 1), (0.18, 1.12, 0.84), (0.32, 0.92, 1.1), (0.56, 1, 1), (0.86, 0.95, 1.06),
-        (0.98, 1.12, 0.86), (1.2, 1, 1),
+        (0, 1, 1),
+        (0.18, 1.12, 0.84),
+        (0.32, 0.92, 1.1),
+        (0.56, 1, 1),
+        (0.86, 0.95, 1.06),
+        (0.98, 1.12, 0.86),
+        (1.2, 1, 1),
     )
     return {
         "duration": 1.2,

@@ -67,7 +67,9 @@ def build_skeleton():
     return {
         "defaultMix": 0.2,
         "bones": [{"name": "root"}, *(bone(name, parent) for name, parent in PARENTS.items())],
-        "slots": [{"name": slot, "bone": bone_of(slot), "attachment": FACE.get(slot, slot)} for slot in slots],
+        "slots": [
+            {"name": slot, "bone": bone_of(slot), "attachment": FACE.get(slot, slot)} for slot in slots
+        ],
         "skins": {"default": shared, **{place: skin(place, monster) for place, monster in CAST.items()}},
         "animations": ANIMATIONS,
     }

@@ -1,5 +1,16 @@
 from tools.art.obstacles import (
-    beach, candy, caves, clouds, desert, forest, jungle, meadow, moon, snow, swamp, volcano,
+    beach,
+    candy,
+    caves,
+    clouds,
+    desert,
+    forest,
+    jungle,
+    meadow,
+    moon,
+    snow,
+    swamp,
+    volcano,
 )
 from tools.art.svg import group, save, shadow
 

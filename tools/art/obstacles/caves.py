@@ -10,15 +10,19 @@ ROCK, AMETHYST, AQUA = "#9a93c4", "#d58cf7", "#6fe3ee"
 
 def crystals():
     shards = [(-34, -27, 112, 25, AQUA), (32, 24, 124, 26, PINK), (0, -3, 160, 36, AMETHYST)]
-    cluster = "".join(group(crystal(color, height, half), x=x, y=-12, rotate=lean)
-                      for x, lean, height, half, color in shards)
+    cluster = "".join(
+        group(crystal(color, height, half), x=x, y=-12, rotate=lean)
+        for x, lean, height, half, color in shards
+    )
     base = solid("M-88 0L-74 -24L-36 -32L-6 -22L34 -34L74 -22L88 0Z", ROCK)
     return cluster + base + sparkle(-58, -138, 13) + sparkle(56, -150, 9)
 
 
 def mine_cart():
     gems = [(-44, -20, 62, AQUA), (44, 22, 60, YELLOW), (0, 0, 78, PINK)]
-    load = "".join(group(crystal(color, height, 20), x=x, y=-94, rotate=lean) for x, lean, height, color in gems)
+    load = "".join(
+        group(crystal(color, height, 20), x=x, y=-94, rotate=lean) for x, lean, height, color in gems
+    )
     planks = line("M-78 -76H78M-72 -50H72", darker(WOOD, 0.4), 3)
     tub = solid("M-84 -104H84L68 -24H-68Z", WOOD, planks) + block(-94, -118, 188, 22, ROCK)
     wheels = mirrored(inked(oval(44, -22, 22), darker(ROCK, 0.4)), inked(oval(44, -22, 8), YELLOW, 4))

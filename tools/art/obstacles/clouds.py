@@ -29,8 +29,13 @@ def rainbow_gate():
 
 
 def balloons():
-    bunch = [(-56, -104, 34, RED), (56, -106, 34, BLUE), (0, -134, 37, YELLOW), (-24, -76, 30, GREEN),
-             (28, -74, 30, PURPLE)]
+    bunch = [
+        (-56, -104, 34, RED),
+        (56, -106, 34, BLUE),
+        (0, -134, 37, YELLOW),
+        (-24, -76, 30, GREEN),
+        (28, -74, 30, PURPLE),
+    ]
     strings = line("".join(f"M{x} {y + radius}L0 -18" for x, y, radius, _ in bunch), width=3)
     weight = solid(fluff(0, -14, 44, 10, 8), "#ffffff", shade="#d3dcfa")
     return strings + "".join(ball(*balloon) for balloon in bunch) + weight

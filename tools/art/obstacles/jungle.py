@@ -14,8 +14,10 @@ def ruin():
     stones = block(-94, -52, 96, 52, RUIN) + block(2, -52, 92, 52, RUIN) + carving
     stones += block(-72, -96, 144, 44, RUIN, inked("M0 -88L13 -74L0 -60L-13 -74Z", RED, 3.5))
     stones += block(-46, -158, 92, 62, RUIN, spiral)
-    leaves = "".join(group(leaf(), x=x, y=y, rotate=angle, scale=0.8)
-                     for x, y, angle in ((40, -150, 50), (54, -100, 60), (56, -76, -100), (80, -52, 20)))
+    leaves = "".join(
+        group(leaf(), x=x, y=y, rotate=angle, scale=0.8)
+        for x, y, angle in ((40, -150, 50), (54, -100, 60), (56, -76, -100), (80, -52, 20))
+    )
     return stones + tube("M26 -160Q56 -150 48 -120Q48 -100 60 -84Q60 -60 84 -48", LEAF, 4, 3) + leaves
 
 
@@ -31,7 +33,8 @@ def bamboo_fence():
 
 def banana_crate():
     banana = inked("M0 0C-6 34 22 58 56 46C30 40 16 26 10 0Z", "#ffe14d", 4)
-    bunch = "".join(group(banana, rotate=angle) for angle in (-30, 0, 30)) + inked(box(-5, -8, 18, 14, 4), LEAF, 4)
+    bunch = "".join(group(banana, rotate=angle) for angle in (-30, 0, 30))
+    bunch += inked(box(-5, -8, 18, 14, 4), LEAF, 4)
     fronds = "".join(group(leaf(), x=-24, y=-122, rotate=angle, scale=1.4) for angle in (-62, -18))
     return fronds + crate(-6, 136, "#d99a55") + group(bunch, x=16, y=-158, scale=1.15)
 

@@ -1,7 +1,18 @@
 """Pieces that obstacles of several places are built from. Obstacles stand on the origin."""
 
 from tools.art.cartoon.shapes import (
-    LEAF, PALE_WOOD, WOOD, box, darker, gleam, inked, lighter, oval, solid, spots, tube,
+    LEAF,
+    PALE_WOOD,
+    WOOD,
+    box,
+    darker,
+    gleam,
+    inked,
+    lighter,
+    oval,
+    solid,
+    spots,
+    tube,
 )
 from tools.art.svg import INK, circle, group, line, path
 
@@ -39,7 +50,9 @@ def crate(x, size, color=WOOD, y=0):
     panel = inked(box(left + 18, top + 18, inner, inner, 2), darker(color), 4)
     brace = tube(f"M{left + 24} {y - 24}L{left + size - 24} {top + 24}", lighter(color, 0.25), 13, 4)
     nails = spots(INK, *((left + dx, top + dy, 2.5) for dx in (10, size - 10) for dy in (10, size - 10)))
-    return inked(box(left, top, size, size), color) + panel + line(slats, darker(color, 0.45), 3) + brace + nails
+    return (
+        inked(box(left, top, size, size), color) + panel + line(slats, darker(color, 0.45), 3) + brace + nails
+    )
 
 
 def barrel(color, hoops):

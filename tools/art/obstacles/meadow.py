@@ -18,7 +18,9 @@ def boulder():
 
 def hay_bales():
     def bale(x, y, width):
-        straw = line(f"M{x + 40} {y + 24}H{x + 56}M{x + 44} {y + 52}H{x + 62}M{x + 8} {y + 42}H{x + 18}", WOOD, 3)
+        straw = line(
+            f"M{x + 40} {y + 24}H{x + 56}M{x + 44} {y + 52}H{x + 62}M{x + 8} {y + 42}H{x + 18}", WOOD, 3
+        )
         twine = line(f"M{x + 28} {y}V{y + 74}M{x + width - 26} {y}V{y + 74}", RED, 5)
         return solid(box(x, y, width, 74, 16), HAY, straw, twine, shade=YELLOW_SHADE)
 

@@ -1,7 +1,17 @@
 """What blocks the swamp."""
 
 from tools.art.cartoon.shapes import (
-    PALE_WOOD, TEAL, box, darker, fluff, inked, lighter, oval, solid, spots, tube,
+    PALE_WOOD,
+    TEAL,
+    box,
+    darker,
+    fluff,
+    inked,
+    lighter,
+    oval,
+    solid,
+    spots,
+    tube,
 )
 from tools.art.obstacles.materials import ball, barrel, droplet, grass
 from tools.art.svg import GREY_SHADE, line
@@ -10,8 +20,14 @@ MUD, SLIME, OLD_WOOD = "#9c7052", "#a8e04a", "#94805f"
 
 
 def bog_bubbles():
-    domes = [(-8, -92, 70, "#8fe3c0"), (-58, -40, 38, SLIME), (52, -48, 46, "#c9b0f5"), (-4, -28, 25, "#8fe3c0"),
-             (74, -134, 14, SLIME), (-84, -140, 9, "#c9b0f5")]
+    domes = [
+        (-8, -92, 70, "#8fe3c0"),
+        (-58, -40, 38, SLIME),
+        (52, -48, 46, "#c9b0f5"),
+        (-4, -28, 25, "#8fe3c0"),
+        (74, -134, 14, SLIME),
+        (-84, -140, 9, "#c9b0f5"),
+    ]
     puddle = solid(box(-100, -16, 200, 20, 10), MUD)
     return "".join(ball(*dome) for dome in domes) + puddle
 

@@ -20,9 +20,17 @@ def snapshot(snips):
     treat = group(ice_cream(), x=86, y=-136, rotate=10)
     borrowed = group(hat(), x=26, y=-181, rotate=10, scale=0.46)
     return [
-        sky("#59c2f7", "#e2f8ff"), sun(56, 52), cloud(200, 76, 0.8),
-        rect(0, 154, WIDTH, 120, "#38bfe0"), waves, land(222, WHITE, 10), land(232, "#fde7b0", 10),
-        group(head(mouth="oh", hatted=False), x=92, y=342, rotate=4, scale=0.62), mound, toes,
-        group(gold_star(15, ORANGE), x=62, y=304, rotate=14), shadow(330, 322, 92),
+        sky("#59c2f7", "#e2f8ff"),
+        sun(56, 52),
+        cloud(200, 76, 0.8),
+        rect(0, 154, WIDTH, 120, "#38bfe0"),
+        waves,
+        land(222, WHITE, 10),
+        land(232, "#fde7b0", 10),
+        group(head(mouth="oh", hatted=False), x=100, y=347, rotate=4, scale=0.62),
+        mound,
+        toes,
+        group(gold_star(15, ORANGE), x=62, y=304, rotate=14),
+        shadow(330, 322, 92),
         group(treat, snips.posed(arms=(22, 56), mouth="laugh"), borrowed, x=328, y=324, scale=1.12),
     ]

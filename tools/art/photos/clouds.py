@@ -18,11 +18,29 @@ def snapshot(drizzle):
     rain = [group(droplet(BLUE), x=x, y=y, scale=0.62) for x, y in drops]
     sheltered = koala(head(("happy", "happy")), tilt=-6) + group(umbrella(), x=56, y=-318, rotate=-10)
     sheltered += koala_arm("M46 -106Q70 -84 94 -92")
-    banks = [cloud(x, 366, scale, color) for x, scale, color in (
-        (30, 1.7, "#e9e6ff"), (250, 1.3, "#e9e6ff"), (450, 1.5, "#e9e6ff"), (130, 1, WHITE), (350, 0.9, WHITE))]
+    banks = [
+        cloud(x, 366, scale, color)
+        for x, scale, color in (
+            (30, 1.7, "#e9e6ff"),
+            (250, 1.3, "#e9e6ff"),
+            (450, 1.5, "#e9e6ff"),
+            (130, 1, WHITE),
+            (350, 0.9, WHITE),
+        )
+    ]
     return [
-        sky("#86bdfa", "#ffe3f1"), sun(52, 48, 28), cloud(170, 70, 0.6), cloud(440, 270, 0.6),
-        *banks, *rain, group(sheltered, x=116, y=338, scale=0.56),
-        group(drizzle.posed(arms=(40, 56), legs=(24, 34), eyes="happy", mouth="laugh"),
-              x=318, y=234, rotate=8, scale=1.16),
+        sky("#86bdfa", "#ffe3f1"),
+        sun(52, 48, 28),
+        cloud(170, 70, 0.6),
+        cloud(440, 270, 0.6),
+        *banks,
+        *rain,
+        group(sheltered, x=116, y=338, scale=0.56),
+        group(
+            drizzle.posed(arms=(40, 56), legs=(24, 34), eyes="happy", mouth="laugh"),
+            x=318,
+            y=234,
+            rotate=8,
+            scale=1.16,
+        ),
     ]

@@ -8,8 +8,10 @@ from tools.art.svg import BLUE, RED, WHITE, YELLOW, around, ellipse, group, line
 
 
 def bang():
-    scraps = "".join(group(inked("M-7 -5L8 -7L3 7Z", RED, 3), x=round(x), y=round(y), rotate=50 * i)
-                     for i, (x, y) in enumerate(around(0, 0, [58, 64, 56, 62, 60], -70)))
+    scraps = "".join(
+        group(inked("M-7 -5L8 -7L3 7Z", RED, 3), x=round(x), y=round(y), rotate=50 * i)
+        for i, (x, y) in enumerate(around(0, 0, [58, 64, 56, 62, 60], -70))
+    )
     return star(0, 0, 48, YELLOW, 9, 0.58, **outline(4)) + star(0, 0, 27, WHITE, 9, 0.55) + scraps
 
 
@@ -21,10 +23,16 @@ def snapshot(prickles):
     party = prickles.posed(arms=(22, 34), legs=(0, 26), mouth=None) + gasp(-5, -88)
     party += line("M-34 -146Q-26 -153 -16 -149M4 -149Q14 -153 23 -146", width=3.5)
     return [
-        sky("#ffb877", "#fff0c0"), sun(430, 210, 40, "#fffbe0"), mesas,
-        land(246, "#fad592"), land(300, "#f2bf74", -16),
+        sky("#ffb877", "#fff0c0"),
+        sun(430, 210, 40, "#fffbe0"),
+        mesas,
+        land(246, "#fad592"),
+        land(300, "#f2bf74", -16),
         scatter(lambda x, y, size: ellipse(x, y, 4 + 5 * size, 3, "#dfa35c"), 12, 310),
-        strings, *balloons, shadow(282, 334, 84), group(bang(), x=392, y=76),
+        strings,
+        *balloons,
+        shadow(282, 334, 84),
+        group(bang(), x=392, y=76),
         line("M392 122Q420 150 398 170Q384 190 406 214", width=2.5),
         group(party, x=282, y=334, rotate=-4, scale=1.42),
     ]

@@ -12,9 +12,13 @@ def sock(x, y, color):
 
 
 def nest():
-    chicks = group(songbird(YELLOW), x=-8, y=-6, scale=0.6) + group(songbird(YELLOW), x=12, y=-6, scale=0.6, flip=True)
-    return chicks + inked("M-24 -10H26Q22 10 0 10Q-20 10 -24 -10Z", PALE_WOOD, 3.5) + line(
-        "M-14 -3H0M4 3H14", WOOD, 2.5)
+    chicks = group(songbird(YELLOW), x=-8, y=-6, scale=0.6)
+    chicks += group(songbird(YELLOW), x=12, y=-6, scale=0.6, flip=True)
+    return (
+        chicks
+        + inked("M-24 -10H26Q22 10 0 10Q-20 10 -24 -10Z", PALE_WOOD, 3.5)
+        + line("M-14 -3H0M4 3H14", WOOD, 2.5)
+    )
 
 
 def snapshot(fern):
@@ -24,9 +28,18 @@ def snapshot(fern):
     lodgers = group(nest(), x=62, y=-186) + group(songbird(BLUE), x=-36, y=-192, scale=0.7, flip=True)
     lodgers += group(songbird(ORANGE), x=-92, y=-90, scale=0.75, flip=True)
     return [
-        sky("#bfeccb", "#f4fad0"), *trees, land(262, "#6fbf62", 12), land(312, "#58ad58", -10), *beams,
-        path("M0 0H34Q26 220 58 310H0Z", "#a3714d"), puff(10, 0, 66, "#2f9160"), puff(480, -6, 62, "#2f9160"),
-        washing, sock(152, 110, YELLOW), shadow(295, 338, 100),
+        sky("#bfeccb", "#f4fad0"),
+        *trees,
+        land(262, "#6fbf62", 12),
+        land(312, "#58ad58", -10),
+        *beams,
+        path("M0 0H34Q26 220 58 310H0Z", "#a3714d"),
+        puff(10, 0, 66, "#2f9160"),
+        puff(480, -6, 62, "#2f9160"),
+        washing,
+        sock(152, 110, YELLOW),
+        shadow(295, 338, 100),
         group(fern.posed(arms=(28, 10)), lodgers, x=295, y=338, scale=1.42),
-        group(toadstool(), x=84, y=338, scale=1.3), group(toadstool(ORANGE), x=124, y=346, scale=0.85),
+        group(toadstool(), x=84, y=338, scale=1.3),
+        group(toadstool(ORANGE), x=124, y=346, scale=0.85),
     ]

@@ -21,7 +21,8 @@ def monster():
     stripes = line("M66 -75L70 -66M80 -68L80 -58", RED, 4)
     return Monster(
         body=case + solid(swirl, ICING, folds, topping, cheeks(-42, 31, -88, "#ff74a8")),
-        crown=tube("M30 -130L54 -174", CREAM, 10, 4) + line("M41 -160L52 -159M47 -171L57 -170", WOOD, 3.5)
+        crown=tube("M30 -130L54 -174", CREAM, 10, 4)
+        + line("M41 -160L52 -159M47 -171L57 -170", WOOD, 3.5)
         + group(cherry(), x=-2, y=-178),
         arm=tube("M40 -80Q70 -72 90 -56", WHITE, 10) + stripes + inked(oval(93, -54, 11), ICING),
         leg=tube("M22 -40L24 -12", WHITE, 10) + inked(oval(29, -9, 19, 9), RED),

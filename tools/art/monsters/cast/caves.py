@@ -2,7 +2,17 @@
 
 from tools.art.cartoon.faces import FANGS, eyes, mouths
 from tools.art.cartoon.shapes import (
-    PINK, cheeks, darker, fluff, gleam, inked, lighter, mirrored, oval, solid, tube,
+    PINK,
+    cheeks,
+    darker,
+    fluff,
+    gleam,
+    inked,
+    lighter,
+    mirrored,
+    oval,
+    solid,
+    tube,
 )
 from tools.art.monsters.monster import Monster
 from tools.art.svg import line, path

@@ -3,7 +3,18 @@
 from tools.art.cartoon.faces import eyes, mouths
 from tools.art.cartoon.props import flower
 from tools.art.cartoon.shapes import (
-    CREAM, box, cheeks, darker, gleam, inked, mirrored, oval, solid, spots, tube, turned,
+    CREAM,
+    box,
+    cheeks,
+    darker,
+    gleam,
+    inked,
+    mirrored,
+    oval,
+    solid,
+    spots,
+    tube,
+    turned,
 )
 from tools.art.monsters.monster import Monster, plain_leg
 from tools.art.svg import group, line

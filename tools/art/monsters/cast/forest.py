@@ -10,7 +10,9 @@ MOSS = "#7dbf4e"
 
 
 def antler():
-    branches = tube("M18 -122Q30 -152 62 -160Q78 -166 80 -184M38 -150Q30 -168 34 -186M58 -160L56 -178", WOOD, 8)
+    branches = tube(
+        "M18 -122Q30 -152 62 -160Q78 -166 80 -184M38 -150Q30 -168 34 -186M58 -160L56 -178", WOOD, 8
+    )
     ear = group(leaf("#a5d66a"), x=34, y=-118, rotate=74, scale=1.15)
     return group(leaf("#ffb14a"), x=74, y=-166, rotate=100, scale=0.7) + branches + ear
 

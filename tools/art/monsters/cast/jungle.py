@@ -9,7 +9,9 @@ FEATHERS, BEAK = "#22b8c9", "#ffb62e"
 
 
 def plume(color, x, y, angle, scale=1):
-    return group(inked("M0 0C-24 -34 -14 -62 0 -62C14 -62 24 -34 0 0Z", color), x=x, y=y, rotate=angle, scale=scale)
+    return group(
+        inked("M0 0C-24 -34 -14 -62 0 -62C14 -62 24 -34 0 0Z", color), x=x, y=y, rotate=angle, scale=scale
+    )
 
 
 def beak(gape):
@@ -22,7 +24,8 @@ def beak(gape):
 
 
 def monster():
-    egg = "M0 -156C40 -156 48 -120 54 -86C62 -46 38 -24 0 -24C-38 -24 -62 -46 -54 -86C-48 -120 -40 -156 0 -156Z"
+    egg = "M0 -156C40 -156 48 -120 54 -86C62 -46 38 -24 0 -24"
+    egg += "C-38 -24 -62 -46 -54 -86C-48 -120 -40 -156 0 -156Z"
     down = line("M-26 -56Q-20 -46 -14 -56Q-8 -46 -2 -56Q4 -46 10 -56", YELLOW_SHADE, 3)
     breast = ellipse(-8, -58, 33, 28, "#ffe987") + down
     wing = "M38 -92Q84 -94 108 -60Q102 -52 92 -58Q92 -42 78 -50Q72 -38 62 -50Q46 -56 38 -70Z"

@@ -3,7 +3,17 @@
 from tools.art.cartoon.faces import BUCK_TEETH, eyes, mouths
 from tools.art.cartoon.props import gold_star
 from tools.art.cartoon.shapes import (
-    ORANGE, PURPLE, box, cheeks, darker, inked, mirrored, oval, solid, spots, tube,
+    ORANGE,
+    PURPLE,
+    box,
+    cheeks,
+    darker,
+    inked,
+    mirrored,
+    oval,
+    solid,
+    spots,
+    tube,
 )
 from tools.art.monsters.monster import Monster, plain_leg
 from tools.art.svg import YELLOW, group, path
@@ -16,7 +26,8 @@ def monster():
     suit = "M-32 -100C-54 -80 -50 -24 -22 -24H22C50 -24 54 -80 32 -100Z"
     torso = solid(suit, SUIT, belt, group(gold_star(11), x=-5, y=-56))
     collar = inked(box(-40, -92, 80, 20, 10), ORANGE)
-    skull = "M0 -162C46 -162 76 -148 76 -126C76 -100 36 -82 0 -82C-36 -82 -76 -100 -76 -126C-76 -148 -46 -162 0 -162Z"
+    skull = "M0 -162C46 -162 76 -148 76 -126C76 -100 36 -82 0 -82"
+    skull += "C-36 -82 -76 -100 -76 -126C-76 -148 -46 -162 0 -162Z"
     freckles = spots(darker(SKIN), (56, -134, 4), (48, -145, 2.5))
     antenna = tube("M22 -150Q26 -176 44 -182", SKIN, 4, 4) + solid(oval(50, -183, 10), YELLOW, width=4)
     sleeve = tube("M34 -78Q62 -74 80 -56", SUIT, 15)

@@ -14,7 +14,8 @@ def monster():
         "L64 -78L70 -50L60 -52L58 -28L44 -34L34 -20L18 -28L0 -18L-18 -28L-34 -20L-44 -34L-58 -28L-60 -52"
         "L-70 -50L-64 -78L-72 -80L-62 -104L-68 -108L-58 -124Q-52 -170 -6 -176Z"
     )
-    face = "M-44 -128Q-42 -148 -28 -150L-20 -143L-8 -153L2 -143L14 -151Q34 -148 34 -124C36 -74 -48 -74 -44 -128Z"
+    face = "M-44 -128Q-42 -148 -28 -150L-20 -143L-8 -153L2 -143L14 -151"
+    face += "Q34 -148 34 -124C36 -74 -48 -74 -44 -128Z"
     curls = line("M-26 -60L-18 -52L-10 -60M6 -54L14 -46L22 -54", FROST, 4)
     muff = solid(fluff(55, -134, 12, 16, 8), RED, width=4)
     band = tube("M-52 -146C-40 -182 40 -182 52 -146", YELLOW, 5, 3.5)
@@ -23,7 +24,8 @@ def monster():
     foot = inked("M8 -3Q4 -28 32 -26Q62 -24 62 -3Z", SKIN) + line("M38 -4V-11M50 -4V-11", width=3.5)
     return Monster(
         body=solid(coat, SNOW, curls, inked(face, SKIN, 4), cheeks(-32, 21, -110), shade=FROST)
-        + band + mirrored(muff),
+        + band
+        + mirrored(muff),
         arm=paw + sleeve,
         leg=tube("M22 -40L25 -20", FROST, 20) + foot,
         eyes=eyes(SKIN, (-21, -128, 11), (10, -128, 11)),
