@@ -27,8 +27,12 @@ void SceneManager::Register(const SceneReference& scene, Builder build) {
   builders_[scene.name] = std::move(build);
 }
 
+void SceneManager::Require(const SceneReference& scene) const {
+  if (!builders_.contains(scene.name)) throw std::invalid_argument("There is no scene '" + scene.name + "'.");
+}
+
 std::shared_ptr<SceneLoad> SceneManager::Load(const SceneReference& scene) {
-  if (!IsRegistered(scene)) throw std::invalid_argument("There is no scene '" + scene.name + "'.");
+  Require(scene);
   return loads_.emplace_back(std::make_shared<SceneLoad>(scene));
 }
 

@@ -32,8 +32,9 @@ class SceneManager final {
   static SceneManager& Instance();
 
   void Register(const SceneReference& scene, Builder build);
-  bool IsRegistered(const SceneReference& scene) const { return builders_.contains(scene.name); }
-  /// Throws for a scene that is not registered. A load whose handle is dropped while held back is forgotten.
+  /// Throws for a scene that is not registered, as `Load` does.
+  void Require(const SceneReference& scene) const;
+  /// A load whose handle is dropped while it is held back is forgotten.
   std::shared_ptr<SceneLoad> Load(const SceneReference& scene);
 
   const SceneReference& ActiveScene() const { return activeScene_; }
