@@ -57,7 +57,11 @@ EngineTest::~EngineTest() {
 }
 
 void EngineTest::Restart() {
-  application_.emplace(TestDevice(storage));
+  Device device = TestDevice(storage);
+  device.Provide<IEventAnalytics>(analytics);
+  device.Provide<IConversionAnalytics>(conversionAnalytics);
+  device.Provide<ICrashReporter>(crashReporter);
+  application_.emplace(std::move(device));
 }
 
 void EngineTest::Step(int frames) {

@@ -10,6 +10,7 @@
 #include "Engine/Application.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Support/MemorySettingsStorage.h"
+#include "Support/RecordingBackEnds.h"
 
 /// A running application with an empty scene, on a device that lives in memory. A test fails if an error is
 /// logged that it does not take with `TakeErrors`. To swap a service: `Slot<Device>().Make<I, Fake>()`.
@@ -33,6 +34,9 @@ class EngineTest : public testing::Test {
   std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }
 
   std::shared_ptr<MemorySettingsStorage> storage = std::make_shared<MemorySettingsStorage>();
+  std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+  std::shared_ptr<RecordingAnalytics> conversionAnalytics = std::make_shared<RecordingAnalytics>();
+  std::shared_ptr<RecordingCrashReporter> crashReporter = std::make_shared<RecordingCrashReporter>();
   /// Every line that was logged.
   std::vector<std::string> log;
 
