@@ -36,6 +36,7 @@ Device TestDevice(std::shared_ptr<ISettingsStorage> storage) {
   device.Make<Random>(1);
   device.Make<IWallClock, FrameWallClock>();
   device.Make<IScreen, HeadlessScreen>();
+  device.Make<IAudioDevice, SilentAudioDevice>();
   device.Make<ICipher, MarkingCipher>();
   device.Provide<ISettingsStorage>(std::move(storage));
   return device;
@@ -82,4 +83,8 @@ void EngineTest::ReplaceScene() {
   SceneManager::Instance().Register({"Blank"}, [](SceneObject&) {});
   SceneManager::Instance().Load({"Blank"});
   Step();
+}
+
+SilentAudioDevice& EngineTest::Audio() {
+  return dynamic_cast<SilentAudioDevice&>(Service<IAudioDevice>());
 }

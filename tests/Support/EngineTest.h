@@ -9,6 +9,7 @@
 
 #include "Engine/Application.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Platform/Headless/SilentAudioDevice.h"
 #include "Support/MemorySettingsStorage.h"
 #include "Support/RecordingBackEnds.h"
 
@@ -30,6 +31,8 @@ class EngineTest : public testing::Test {
   Engine::Ref<Engine::SceneObject> Build(const Engine::SceneManager::Builder& build);
   /// Replaces the active scene with an empty one, which takes a frame.
   void ReplaceScene();
+
+  static Platform::SilentAudioDevice& Audio();
 
   std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }
 
