@@ -1,0 +1,43 @@
+"""The layers of a side-scrolling level, drawn in screen coordinates and cut into pictures."""
+
+from dataclasses import dataclass
+
+from ..svg import gradient, group, rect, save
+from .sprite import Sprite
+from .terrain import WIDTH, strew
+
+ROOM_FOR_SHADOW = 10
+
+
+@dataclass
+class Level:
+    sky: list[str]
+    sun: str
+    drift: str
+    far: list[str]
+    middle: list[str]
+    land: list[str]
+    trails: list[str]
+    verge: list[Sprite]
+    foreground: list[Sprite]
+    props: list[Sprite]
+
+    def save(self, name):
+        folder = f"places/{name}"
+        save(f"{folder}/sky", 32, 960, gradient("sky", 60, 620, self.sky), rect(-2, -2, 36, 964, "url(#sky)"))
+        save(f"{folder}/sun", 200, 200, group(self.sun, x=100, y=100))
+        save(f"{folder}/drift", 220, 110, group(self.drift, x=110, y=55))
+        save(f"{folder}/far", WIDTH, 420, group(*self.far, y=-140))
+        save(f"{folder}/middle", WIDTH, 340, group(*self.middle, y=-260))
+        for variant, trail in enumerate(self.trails, 1):
+            save(f"{folder}/ground-{variant}", WIDTH, 360, group(*self.ground(trail, variant), y=-480))
+        for rank, prop in enumerate(self.props, 1):
+            height = round(prop.height) + ROOM_FOR_SHADOW
+            save(f"{folder}/prop-{rank}", round(prop.width), height, prop.at(prop.width / 2, prop.height))
+
+    def ground(self, trail, seed):
+        yield from self.land
+        yield strew(self.verge, 11, 536, 556, seed)
+        yield trail
+        yield strew(self.foreground, 10, 702, 718, seed)
+        yield strew(self.foreground, 9, 750, 825, seed + 2)

@@ -1,0 +1,81 @@
+"""The map page of a place. Coordinates are those of the 1280 x 720 view, which the page overhangs."""
+
+import random
+from dataclasses import dataclass, field
+
+from ..svg import gradient, group, rect, save
+from .road import Road, Stop
+from .sprite import Sprite, dark
+from .terrain import SPREAD, WIDTH, Ridge
+
+HORIZON = Ridge(218, (12, 2, 2.4), (6, 3, 1), span=SPREAD)
+FIELD = Ridge(262, (12, 1, 3.4), (7, 3, 0), span=SPREAD)
+FRONT = Ridge(640, (22, 1, 3.6), (9, 3, 1), span=SPREAD)
+CONTROLS = [(470, 600, 810, 710), (15, 315, 105, 445), (1175, 315, 1265, 445)]
+FAR_SCALE = 0.66
+
+
+def fields(distant, near, front):
+    return [HORIZON.fill(distant), FIELD.fill(near), FRONT.fill(front), FRONT.fill(dark(front, 0.05), 130)]
+
+
+def overlap(one, other):
+    return one[0] < other[2] and other[0] < one[2] and one[1] < other[3] and other[1] < one[3]
+
+
+@dataclass
+class Page:
+    road: Road
+    paving: str
+    monster: tuple[int, int]
+    land: list[str]
+    skyline: list[Sprite]
+    landmarks: list[tuple[Sprite, int, int]]
+    scattered: list[tuple[Sprite, int]]
+    overhead: list[str] = field(default_factory=list)
+
+    def layout(self):
+        """What the game needs to know, measured from the centre with y up."""
+        *road, monster = ([x - 640, 360 - y] for x, y in (*self.road.knots, self.monster))
+        stops = [i for i, knot in enumerate(self.road.knots) if isinstance(knot, Stop)]
+        return {"road": road, "stops": stops, "monster": monster}
+
+    def save(self, name, level):
+        standing = sorted(self.landmarks + self.scatter(random.Random(name)), key=lambda placed: placed[2])
+        things = (thing.at(x, y) for thing, x, y in standing)
+        shapes = (*self.backdrop(level), *self.land, *self.distant_things(), self.paving, *things)
+        save(f"places/{name}/map", 1680, 960, group(*shapes, x=200, y=120))
+
+    def backdrop(self, level):
+        yield gradient("sky", -90, 230, level.sky) + rect(-200, -120, 1680, 420, "url(#sky)")
+        yield from self.overhead
+        yield group(level.sun, x=1062, y=62, scale=0.66)
+        for x, y, scale in ((255, 60, 0.6), (-90, 10, 0.8), (520, -55, 0.7), (900, -40, 0.5), (1380, 30, 0.7)):
+            yield group(level.drift, x=x, y=y, scale=scale)
+        for tile in range(2):
+            yield group(*level.far, x=tile * WIDTH * FAR_SCALE - 204, y=-88, scale=FAR_SCALE)
+
+    def distant_things(self):
+        for i, x in enumerate(range(-160, 1480, 125) if self.skyline else ()):
+            x += i * 37 % 70
+            yield self.skyline[i % len(self.skyline)].at(x, HORIZON(x) + 12 + i % 3 * 5, 1 - i % 3 * 0.12)
+
+    def kept_clear(self):
+        x, y = self.monster
+        road = [(at.real - 38, at.imag - 40, at.real + 38, at.imag + 42) for at, _ in self.road.every(24)]
+        stops = [knot for knot in self.road.knots if isinstance(knot, Stop)]
+        buttons = [(stop.x - 52, stop.y - 60, stop.x + 52, stop.y + 54) for stop in stops]
+        landmarks = [thing.box(x, y) for thing, x, y in self.landmarks]
+        return [(x - 85, y - 150, x + 85, y + 16), *CONTROLS, *road, *buttons, *landmarks]
+
+    def scatter(self, chance):
+        """Finds free ground for up to the wanted number of each scattered sprite."""
+        taken, placed = self.kept_clear(), []
+        for thing, wanted in self.scattered:
+            spots = ((chance.randint(-190, 1470), chance.randint(290, 835)) for _ in range(600))
+            free = (spot for spot in spots if not any(overlap(thing.box(*spot), box) for box in taken))
+            for _, (x, y) in zip(range(wanted), free):
+                left, top, right, bottom = thing.box(x, y)
+                taken.append((left - 8, top - 6, right + 8, bottom + 10))
+                placed.append((thing, x, y))
+        return placed
