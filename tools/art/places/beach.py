@@ -8,7 +8,7 @@ from .nature import cloud, palm, pebbles, ripple, rock, sun, tuft
 from .page import FRONT, Page
 from .road import Road, Stop, boarded
 from .sprite import SNOW, dark, dots, glow, sprite
-from .terrain import SPREAD, Ridge, banks, strew, wrapped
+from .terrain import SPREAD, FarRidge, Ridge, banks, strew, wrapped
 
 AIR = "#c8f1f7"
 SAND, SEA, SHALLOWS, CORAL = "#fbe3a6", "#3fb9e6", "#6fdbe4", "#ff6f61"
@@ -32,7 +32,8 @@ def sailing_boat(color):
 
 @sprite(150, 120)
 def whale():
-    yield path("M-66 0C-66 -76 26 -72 34 -16Q50 -14 50 -36L38 -52L56 -46L72 -54L64 -34Q66 -6 48 0Z", "#5b8fe0")
+    yield path("M-66 0C-66 -76 26 -72 34 -16Q50 -14 50 -36L38 -52L56 -46L72 -54L64 -34Q66 -6 48 0Z",
+               "#5b8fe0")
     yield circle(-38, -26, 4, "#33305a") + line("M-60 -14q12 9 24 2", "#33305a", 3)
     yield line("M-20 -62q0 -36 -20 -30M-20 -62q0 -42 20 -32M-72 1H58", SNOW, 5)
 
@@ -54,7 +55,8 @@ def parasol():
 def sandcastle():
     sand = "#efbf6c"
     yield line("M0 -116V-164", "#8f6244", 3) + path("M1 -165l32 11l-32 11Z", CORAL)
-    yield path("M-28 0V-124h12v10h10v-10h12v10h10v-10h12V0Z", sand) + rect(-50, -54, 100, 54, dark(sand, 0.08))
+    yield path("M-28 0V-124h12v10h10v-10h12v10h10v-10h12V0Z", sand)
+    yield rect(-50, -54, 100, 54, dark(sand, 0.08))
     for x in (-56, 56):
         yield path(f"M{x - 24} 0l4 -84h10v9h6v-9h8v9h6v-9h10l4 84Z", "#f6cd7f")
         yield rect(x - 5, -56, 10, 18, dark(sand, 0.25), 5)
@@ -87,13 +89,13 @@ def island():
 
 @sprite(440, 200)
 def bay():
-    """Keeps plants out of the water on the map."""
-    yield whale().at(-40, -50, 0.75) + sailing_boat("#ffcf5c").at(110, -105, 0.62)
-    yield "".join(ripple("#d6f8fb").at(x, y) for x, y in ((-160, -120), (60, -40), (-20, -150), (190, -150)))
+    yield whale().at(-90, -110, 0.8) + sailing_boat("#ffcf5c").at(110, -95, 0.66)
+    yield "".join(ripple("#d6f8fb").at(x, y) for x, y in ((-220, -130), (20, -40), (10, -140), (210, -150)))
 
 
 def surf(shore):
-    return shore.fill("#efd08f", -14) + shore.fill(SNOW, -6) + shore.fill(SHALLOWS) + shore.fill("#55cbe6", 70)
+    bands = (("#efd08f", -14), (SNOW, -6), (SHALLOWS, 0), ("#55cbe6", 70))
+    return "".join(shore.fill(color, drop) for color, drop in bands)
 
 
 DUNES = Ridge(478, (7, 3, 1), (4, 5, 0))
@@ -104,8 +106,8 @@ LEVEL = Level(
     sun=sun("#ffe680"),
     drift=cloud() + line("M-34 6q10 -12 18 0q8 -12 18 0M16 18q7 -9 13 0q6 -9 13 0", "#7fa9d6", 3),
     far=[
-        Ridge(372).fill(SEA),
-        Ridge(420, (4, 5, 0)).fill("#55cbe6"),
+        FarRidge(372).fill(SEA),
+        FarRidge(420, (4, 5, 0)).fill("#55cbe6"),
         wrapped(island(), 620, 378) + wrapped(lighthouse().hazed(AIR, 0.2), 600, 322, 0.42),
         wrapped(island(), 1110, 376, 0.5) + wrapped(palm().hazed(AIR), 1100, 350, 0.2),
         strew([ripple("#b9eef8")], 12, 392, 440),
@@ -143,6 +145,7 @@ PAGE = Page(
         Ridge(790, (12, 3, 0), span=SPREAD).fill("#f2cf86"),
     ],
     skyline=[],
+    bare=[(280, 200, 1000, 350), (380, 350, 900, 450)],
     landmarks=[
         (bay(), 640, 410),
         (palm().scaled(0.42), 285, 305),
@@ -152,5 +155,8 @@ PAGE = Page(
         (beach_hut("#4aa8f0").scaled(0.62), 895, 680),
         (palm().scaled(0.52), 1215, 665),
     ],
-    scattered=[(palm().scaled(0.48), 6), (rock("#c8b3a6").scaled(0.5), 4), *((find, 9) for find in FINDS)],
+    scattered=[
+        (palm().scaled(0.48), 6), (rock("#c8b3a6").scaled(0.5), 4), (crab(), 3),
+        *((find, 10) for find in FINDS[:4]),
+    ],
 )

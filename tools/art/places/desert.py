@@ -7,7 +7,7 @@ from .nature import cloud, palm, pebbles, pond, ripple, rock, sun, tuft
 from .page import Page, fields
 from .road import Road, Stop, sandy
 from .sprite import dark, dots, light, sprite
-from .terrain import Ridge, banks, wrapped
+from .terrain import FarRidge, Ridge, banks, wrapped
 
 AIR = "#ffe2b8"
 CACTUS, BLOSSOM, SANDSTONE = "#4fb07a", "#ff7fa8", "#e2855a"
@@ -45,8 +45,8 @@ def barrel_cactus():
 def rock_arch():
     yield path("M-118 0L-104 -150Q-96 -226 -10 -230Q92 -232 104 -160L120 0H50L44 -100Q0 -170 -46 -104L-52 0Z",
                SANDSTONE)
-    yield path("M70 -212Q98 -196 104 -160L120 0H88Q94 -130 70 -212ZM-46 -104L-52 0H-70L-62 -110Q-40 -150 -6 -135"
-               "Q-28 -132 -46 -104Z", dark(SANDSTONE, 0.14))
+    yield path("M70 -212Q98 -196 104 -160L120 0H88Q94 -130 70 -212ZM-46 -104L-52 0H-70L-62 -110"
+               "Q-40 -150 -6 -135Q-28 -132 -46 -104Z", dark(SANDSTONE, 0.14))
     yield line("M-84 -170h90M-98 -112h22M-104 -56h24M30 -186h34M56 -84h22M60 -40h18", light(SANDSTONE), 7)
 
 
@@ -62,7 +62,8 @@ def mesa():
 @sprite(300, 190)
 def pyramid():
     yield path("M-150 0L0 -186L60 0Z", "#ffd983") + path("M150 0L0 -186L56 0Z", "#e3a352")
-    yield line("M-112 -36H40M-82 -74H28M-52 -112H16M-70 -2v-32M-40 -38v-34M10 -38v-34M-12 -76v-34", "#edbb62", 3)
+    yield line("M-112 -36H40M-82 -74H28M-52 -112H16M-70 -2v-32M-40 -38v-34M10 -38v-34M-12 -76v-34",
+               "#edbb62", 3)
     yield path("M-30 -149L0 -186L30 -149Z", "#fff3b0") + path("M-30 0v-18a13 13 0 0 1 26 0V0Z", "#a96a3e")
 
 
@@ -93,8 +94,9 @@ LEVEL = Level(
     drift=cloud("#fff6e6", "#ffe3c4"),
     far=[
         *(wrapped(mesa().hazed(AIR, 0.5), x, 440, size) for x, size in ((90, 0.8), (520, 1), (1130, 0.62))),
-        Ridge(424, (10, 3, 0)).fill("#fbd7a0"),
-        wrapped(pyramid().hazed(AIR, 0.25), 900, 436, 0.5) + wrapped(pyramid().hazed(AIR, 0.2), 780, 444, 0.8),
+        FarRidge(424, (10, 3, 0)).fill("#fbd7a0"),
+        wrapped(pyramid().hazed(AIR, 0.25), 900, 436, 0.5),
+        wrapped(pyramid().hazed(AIR, 0.2), 780, 444, 0.8),
     ],
     middle=[
         DUNES.fill("#fde0a0") + DUNES.fill("#f9cf86", 12),
@@ -120,7 +122,7 @@ PAGE = Page(
     land=fields("#fde0a0", "#f8cb7e", "#f2bb6c"),
     skyline=[saguaro().hazed(AIR).scaled(0.15), rock(SANDSTONE).hazed(AIR).scaled(0.3)],
     landmarks=[
-        (pyramid().scaled(0.72), 335, 300),
+        (pyramid().scaled(0.72), 335, 335),
         (saguaro().scaled(0.38), 640, 335),
         (camel().scaled(0.8), 805, 575),
         (palm().scaled(0.42), 70, 620),

@@ -8,7 +8,7 @@ from .nature import bush, fern, leaf, mountain, mushroom, pine, pond, sun, tuft
 from .page import Page, fields
 from .road import Road, Stop, sandy
 from .sprite import dark, dots, light, sprite
-from .terrain import Ridge, banks, wrapped
+from .terrain import WIDTH, FarRidge, Ridge, banks, wrapped
 
 AIR = "#d9edc4"
 AMBER, RUST, GOLD, BARK, FIR = "#f59a3c", "#e8694a", "#f7c844", "#94623f", "#2f9272"
@@ -63,10 +63,8 @@ def acorn():
 
 
 def tree_line(ridge, color, step):
-    tips = "".join(
-        f"M{x - 34} {ridge(x) + 24:.0f}l34 {-84 - x % 1280 // step % 3 * 16}l34 {84 + x % 1280 // step % 3 * 16}Z"
-        for x in range(0, 1281, step)
-    )
+    heights = ((x, 84 + x % WIDTH // step % 3 * 16) for x in range(0, WIDTH + 1, step))
+    tips = "".join(f"M{x - 34} {ridge(x) + 24:.0f}l34 {-height}l34 {height}Z" for x, height in heights)
     return path(tips, color) + ridge.fill(color)
 
 
@@ -82,8 +80,8 @@ LEVEL = Level(
     + leaf(42, 24, GOLD, 40, 44, 36) + line("M-60 30q40 14 70 -8M30 -22q30 -14 62 4", "#fff", 3, opacity=0.6),
     far=[
         *(wrapped(mountain("#b6ddd0"), x, 470, scale) for x, scale in ((560, 0.95), (1100, 0.8), (120, 0.7))),
-        tree_line(Ridge(385, (22, 2, 0)), "#a0d3b8", 40),
-        tree_line(Ridge(445, (16, 3, 2)), "#8bc8a4", 64),
+        tree_line(FarRidge(385, (22, 2, 0)), "#a0d3b8", 40),
+        tree_line(FarRidge(445, (16, 3, 2)), "#8bc8a4", 64),
     ],
     middle=[
         HILLS.plant(pine(FIR).hazed(AIR), (40, 0.42), (330, 0.46), (560, 0.36), (790, 0.48), (1100, 0.44)),
@@ -100,7 +98,7 @@ LEVEL = Level(
 
 ROAD = Road(
     (-200, 420), (0, 500), Stop(170, 515), (245, 425), Stop(315, 330), Stop(480, 335), (550, 430),
-    Stop(625, 520), Stop(795, 510), (875, 420), Stop(975, 335), Stop(1120, 405), (1290, 505), (1480, 480),
+    Stop(625, 520), Stop(795, 510), (875, 420), Stop(970, 325), Stop(1105, 385), (1290, 505), (1480, 480),
 )
 
 PAGE = Page(

@@ -1,8 +1,10 @@
 """The layers of a side-scrolling level, drawn in screen coordinates and cut into pictures."""
 
 from dataclasses import dataclass
+from functools import partial
 
-from ..svg import gradient, group, rect, save
+from ..svg import gradient, group, rect
+from .picture import save_picture
 from .sprite import Sprite
 from .terrain import WIDTH, strew
 
@@ -23,21 +25,21 @@ class Level:
     props: list[Sprite]
 
     def save(self, name):
-        folder = f"places/{name}"
-        save(f"{folder}/sky", 32, 960, gradient("sky", 60, 620, self.sky), rect(-2, -2, 36, 964, "url(#sky)"))
-        save(f"{folder}/sun", 200, 200, group(self.sun, x=100, y=100))
-        save(f"{folder}/drift", 220, 110, group(self.drift, x=110, y=55))
-        save(f"{folder}/far", WIDTH, 420, group(*self.far, y=-140))
-        save(f"{folder}/middle", WIDTH, 340, group(*self.middle, y=-260))
+        save = partial(save_picture, name)
+        save("sky", 32, 960, gradient("sky", 60, 620, self.sky), rect(-2, -2, 36, 964, "url(#sky)"))
+        save("sun", 200, 200, group(self.sun, x=100, y=100))
+        save("drift", 220, 110, group(self.drift, x=110, y=55))
+        save("far", WIDTH, 420, group(*self.far, y=-140))
+        save("middle", WIDTH, 340, group(*self.middle, y=-260))
         for variant, trail in enumerate(self.trails, 1):
-            save(f"{folder}/ground-{variant}", WIDTH, 360, group(*self.ground(trail, variant), y=-480))
+            save(f"ground-{variant}", WIDTH, 360, group(*self.ground(trail, variant), y=-480))
         for rank, prop in enumerate(self.props, 1):
             height = round(prop.height) + ROOM_FOR_SHADOW
-            save(f"{folder}/prop-{rank}", round(prop.width), height, prop.at(prop.width / 2, prop.height))
+            save(f"prop-{rank}", round(prop.width), height, prop.at(prop.width / 2, prop.height))
 
     def ground(self, trail, seed):
         yield from self.land
         yield strew(self.verge, 11, 536, 556, seed)
         yield trail
         yield strew(self.foreground, 10, 702, 718, seed)
-        yield strew(self.foreground, 9, 750, 825, seed + 2)
+        yield strew(self.foreground, 8, 750, 825, seed + 2)

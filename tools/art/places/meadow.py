@@ -8,7 +8,7 @@ from .nature import bush, cloud, flower, leaf, lily, mountain, pond, sun, tuft
 from .page import Page, fields
 from .road import Road, Stop, sandy
 from .sprite import SNOW, dark, dots, sprite
-from .terrain import Ridge, banks, wrapped
+from .terrain import FarRidge, Ridge, banks, wrapped
 
 AIR = "#c9f0d4"
 
@@ -69,7 +69,7 @@ LEVEL = Level(
     far=[
         *(wrapped(mountain("#bcdff4"), x, 500, scale) for x, scale in ((150, 0.8), (800, 0.75))),
         *(wrapped(mountain("#a9d3ee", "#eaf7ff"), x, 510, scale) for x, scale in ((470, 1), (1090, 0.9))),
-        Ridge(425, (16, 3, 0), (10, 1, 1)).fill("#b4e2d2"),
+        FarRidge(425, (16, 3, 0), (10, 1, 1)).fill("#b4e2d2"),
     ],
     middle=[
         HILLS.fill("#a6e0a8"),

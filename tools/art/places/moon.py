@@ -9,7 +9,7 @@ from .nature import crystals, mountain, pebbles, rock, twinkle
 from .page import Page, fields
 from .road import Road, Stop
 from .sprite import SNOW, dark, dots, glow, light, sprite
-from .terrain import Ridge, banks, strew, wrapped
+from .terrain import FarRidge, Ridge, banks, strew, wrapped
 
 AIR = "#8f8ad6"
 DUST, HULL, SIGNAL, GLASS, GOLD = "#d9d0ea", "#fbf8ff", "#f5566e", "#7fe0f0", "#ffd45c"
@@ -23,18 +23,21 @@ def earth():
 
 
 def comet():
-    yield path("M-64 -8L104 -44L20 -2L96 -8L-56 32Z", "#ffe9a0", opacity=0.4)
+    yield line("M-52 0L50 -30", "#ff9cd6", 7) + line("M-50 12L96 -26", "#fff0b0", 8)
+    yield line("M-48 24L30 5", GLASS, 7)
     yield star(-66, 14, 26, GOLD, **outline(8, GOLD)) + twinkle().at(50, 36, 0.8)
 
 
 @sprite(220, 390, shadow=88)
 def rocket():
     yield path("M-46 -150Q-104 -110 -94 0Q-70 -54 -36 -62ZM46 -150Q104 -110 94 0Q70 -54 36 -62Z", SIGNAL)
-    yield path("M-26 -56H26L34 -26H-34Z", "#6a62a8") + path("M-40 -52Q-100 -260 0 -384Q100 -260 40 -52Z", HULL)
+    yield path("M-26 -56H26L34 -26H-34Z", "#6a62a8")
+    yield path("M-40 -52Q-100 -260 0 -384Q100 -260 40 -52Z", HULL)
     yield path("M0 -384Q100 -260 40 -52H18Q62 -250 0 -384Z", "#ddd6f0")
     yield path("M-45 -304Q-30 -348 0 -384Q30 -348 45 -304Q0 -290 -45 -304Z", SIGNAL)
     yield circle(0, -226, 27, GLASS, **outline(9, GOLD)) + line("M-13 -230q2 -9 12 -11", SNOW, 5)
-    yield line("M0 -130V-8", dark(SIGNAL, 0.1), 12) + dots("#b9b0dc", (-24, -164, 4), (0, -160, 4), (24, -164, 4))
+    yield line("M0 -130V-8", dark(SIGNAL, 0.1), 12)
+    yield dots("#b9b0dc", (-24, -164, 4), (0, -160, 4), (24, -164, 4))
 
 
 @sprite(250, 220, shadow=114)
@@ -87,11 +90,15 @@ def saucer():
 def starfield():
     chance = random.Random("stars")
     for _ in range(46):
-        yield twinkle().at(chance.randint(-190, 1470), chance.randint(-100, 150), chance.choice((0.4, 0.6, 0.9)))
+        x, y = chance.randint(-190, 1470), chance.randint(-100, 150)
+        yield twinkle().at(x, y, chance.choice((0.4, 0.6, 0.9)))
 
 
+PEAKS = ((130, 0.6), (470, 0.45), (740, 0.5), (1120, 0.62))
 PLAIN = Ridge(456, (12, 2, 1), (7, 3, 0))
-DEBRIS = [crater(DUST).scaled(0.4), pebbles("#a89cd0"), crater(DUST).scaled(0.26), crystals("#8ff5c4").scaled(0.17)]
+DEBRIS = [
+    crater(DUST).scaled(0.4), pebbles("#a89cd0"), crater(DUST).scaled(0.26), crystals("#8ff5c4").scaled(0.17),
+]
 
 LEVEL = Level(
     sky=["#2c2a70", "#45409c", "#7a62c4", "#c48fd6"],
@@ -100,9 +107,9 @@ LEVEL = Level(
     far=[
         strew([twinkle().scaled(0.5), twinkle(), twinkle("#bfefff").scaled(0.4)], 21, 168, 250),
         strew([twinkle("#ffd6f0").scaled(0.6), twinkle().scaled(0.35)], 15, 260, 380),
-        wrapped(ringed_planet(), 900, 290) + wrapped(saucer(), 590, 310, 0.6),
-        *(wrapped(mountain("#8f84d2"), x, 480, size) for x, size in ((130, 0.6), (470, 0.45), (740, 0.5), (1120, 0.62))),
-        Ridge(436, (8, 4, 0)).fill("#a398dc"),
+        wrapped(ringed_planet(), 620, 290) + wrapped(saucer(), 1010, 345, 0.6),
+        *(wrapped(mountain("#8f84d2"), x, 480, size) for x, size in PEAKS),
+        FarRidge(436, (8, 4, 0)).fill("#a398dc"),
     ],
     middle=[
         PLAIN.fill("#bcb1e4"),
@@ -111,30 +118,32 @@ LEVEL = Level(
         PLAIN.plant(crystals("#8ff5c4").hazed(AIR, 0.3), (290, 0.35), (980, 0.4)),
     ],
     land=banks(DUST, "#c7bce2"),
-    trails=[trails.footprints("#fbf0d0"), trails.tiles("#5fd0e6", "#8f8ad0", "#9d98da")],
+    trails=[trails.footprints("#fbf0d0"), trails.tiles("#5fd0e6", "#9a95dc", "#c9c6f5")],
     verge=DEBRIS,
     foreground=DEBRIS,
     props=[rocket(), dome(), rover(), moon_flowers()],
 )
 
 ROAD = Road(
-    (-200, 400), (0, 490), Stop(175, 505), Stop(345, 525), (455, 455), Stop(490, 345), Stop(650, 300),
-    Stop(795, 365), (835, 470), Stop(945, 528), Stop(1112, 526), (1290, 590), (1480, 560),
+    (-200, 310), (0, 280), Stop(172, 335), Stop(345, 318), Stop(520, 320), (635, 335), (625, 405),
+    (490, 445), (510, 520), Stop(660, 528), Stop(830, 515), Stop(985, 430), Stop(1115, 325), (1290, 285),
+    (1480, 330),
 )
 
 PAGE = Page(
     road=ROAD,
-    paving=ROAD.stroke(GLASS, 76) + ROAD.stroke("#7770c0", 64) + ROAD.bars(44, 7, 20, "#fff0b0"),
-    monster=(1065, 330),
+    paving=ROAD.stroke(GLASS, 76) + ROAD.stroke("#7770c0", 64) + ROAD.dashes("#fff0b0", 7, "20 24"),
+    monster=(1070, 670),
     land=fields("#bcb1e4", DUST, "#cabfe4"),
     skyline=[crater("#bcb1e4").scaled(0.4), rock("#a398dc").scaled(0.3)],
     overhead=list(starfield()),
     landmarks=[
-        (rocket().scaled(0.58), 265, 390),
-        (dome().scaled(0.72), 645, 570),
-        (rover().scaled(0.62), 260, 700),
-        (crater(DUST).scaled(1.1), 1000, 690),
-        (moon_flowers().scaled(0.7), 905, 320),
+        (rocket().scaled(0.62), 800, 385),
+        (dome().scaled(0.8), 305, 580),
+        (rover().scaled(0.7), 135, 680),
+        (crater(DUST), 380, 680),
+        (moon_flowers().scaled(0.7), 900, 670),
+        (dome().scaled(0.42), 950, 300),
     ],
     scattered=[
         (crater(DUST).scaled(0.8), 7), (moon_flowers().scaled(0.6), 5), (crystals("#ff9cd6").scaled(0.4), 4),

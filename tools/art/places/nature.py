@@ -9,8 +9,8 @@ def sun(color="#fff1a8", face="#e0a23c"):
 
 
 def cloud(color=SNOW, underside="#e3f2fd"):
-    body = "M-74 38A26 26 0 0 1 -66 -12A45 45 0 0 1 16 -22A34 34 0 0 1 68 -4A21 21 0 1 1 76 38Z"
-    return path(body, color) + path("M-93 26Q-40 34 0 27T93 27Q87 38 76 38H-74Q-86 37 -93 26Z", underside)
+    crown = "A26 26 0 0 1 -66 -12A45 45 0 0 1 16 -22A34 34 0 0 1 68 -4A21 21 0 0 1 76 38Z"
+    return path("M-70 38" + crown, color) + line("M-68 32H74", underside, 12)
 
 
 @sprite(20, 20)
@@ -82,16 +82,20 @@ def leaf(length, width, color, turn, x=0, y=0):
 
 @sprite(170, 116, shadow=48)
 def fern(color):
-    for turn, length in ((-70, 84), (70, 84), (-38, 102), (38, 102), (0, 112)):
-        yield leaf(length, 34, light(color, 0.2 - abs(turn) / 350), turn)
+    """Broad fronds that arch outwards, and a young one still curled."""
+    yield line("M0 0Q-8 -60 0 -92a13 13 0 1 1 14 12", light(color, 0.25), 7)
+    for flip, turn, tone in ((False, 14, 0), (True, 14, 0), (False, -16, 0.14), (True, -20, 0.14)):
+        frond = path("M0 0C-4 -60 40 -84 70 -46C44 -44 26 -26 0 0Z", light(color, tone))
+        rib = line("M4 -10Q18 -56 56 -54", light(color, tone + 0.25), 3)
+        yield group(group(frond, rib, rotate=turn), flip=flip)
 
 
-@sprite(280, 380, shadow=60)
+@sprite(284, 390, shadow=60)
 def palm(green="#3fb872", trunk="#c9955e"):
     yield path("M-28 0Q-30 -160 4 -280H26Q2 -150 12 0Z", trunk)
     yield line("M-25 -44q16 8 32 0M-23 -96q15 8 30 1M-18 -148q14 8 28 2M-11 -200q13 8 25 3", dark(trunk), 4)
-    frond = "M0 0Q46 -62 122 -4L98 -8L94 -20L80 -6L60 -8L56 -20L44 -4Z"
-    for turn, color in ((38, dark(green)), (-52, dark(green, 0.08)), (-6, green), (18, light(green, 0.15))):
+    frond = "M0 0Q56 -78 124 10L100 2L94 -14L84 2L62 0L57 -15L46 4Q20 12 0 0Z"
+    for turn, color in ((34, dark(green)), (-48, dark(green, 0.08)), (-6, light(green, 0.08))):
         for flip in (False, True):
             yield group(group(path(frond, color), rotate=turn), x=12, y=-276, flip=flip, scale=0.98)
     yield dots("#8a5a3c", (0, -264, 13), (25, -262, 13)) + circle(12, -250, 12, "#a06c46")
@@ -122,9 +126,9 @@ def crystals(color):
 
 @sprite(300, 110)
 def pond(water, rim, *afloat):
-    shape = "M-138 -50C-138 -96 -60 -104 -4 -98C70 -108 138 -88 138 -52C138 -12 60 -4 4 -10C-70 0 -138 -14"
-    yield path(shape + " -138 -50Z", water, stroke=rim, stroke_width=12)
-    yield line("M-96 -62h40M40 -32h52M-50 -30h18M56 -76h24", light(water, 0.6), 5)
+    shape = "M-138 -46C-138 -80 -90 -76 -56 -90C0 -114 138 -104 138 -58C138 -30 100 -28 66 -16"
+    yield path(shape + "C10 4 -138 -2 -138 -46Z", water, stroke=rim, stroke_width=12)
+    yield line("M-104 -54h40M30 -34h46M-60 -28h18M56 -78h24", light(water, 0.6), 5)
     yield from afloat
 
 

@@ -3,7 +3,8 @@
 import random
 from dataclasses import dataclass, field
 
-from ..svg import gradient, group, rect, save
+from ..svg import gradient, group, rect
+from .picture import save_picture
 from .road import Road, Stop
 from .sprite import Sprite, dark
 from .terrain import SPREAD, WIDTH, Ridge
@@ -12,11 +13,18 @@ HORIZON = Ridge(218, (12, 2, 2.4), (6, 3, 1), span=SPREAD)
 FIELD = Ridge(262, (12, 1, 3.4), (7, 3, 0), span=SPREAD)
 FRONT = Ridge(640, (22, 1, 3.6), (9, 3, 1), span=SPREAD)
 CONTROLS = [(470, 600, 810, 710), (15, 315, 105, 445), (1175, 315, 1265, 445)]
-FAR_SCALE = 0.66
+FAR_SCALE = 0.8
+DRIFTING = ((1200, -60, 0.6), (-110, -20, 0.8), (480, -55, 0.7), (800, -30, 0.5), (1380, 20, 0.7))
 
 
 def fields(distant, near, front):
-    return [HORIZON.fill(distant), FIELD.fill(near), FRONT.fill(front), FRONT.fill(dark(front, 0.05), 130)]
+    """Each band ends just under the next, since painting hidden ground is most of the cost of a page."""
+    return [
+        HORIZON.fill(distant, floor=290),
+        FIELD.fill(near, floor=680),
+        FRONT.band(0, 134, front),
+        FRONT.fill(dark(front, 0.05), 130),
+    ]
 
 
 def overlap(one, other):
@@ -32,6 +40,8 @@ class Page:
     skyline: list[Sprite]
     landmarks: list[tuple[Sprite, int, int]]
     scattered: list[tuple[Sprite, int]]
+    # Boxes (left, top, right, bottom) in which nothing is scattered.
+    bare: list[tuple[int, int, int, int]] = field(default_factory=list)
     overhead: list[str] = field(default_factory=list)
 
     def layout(self):
@@ -44,19 +54,19 @@ class Page:
         standing = sorted(self.landmarks + self.scatter(random.Random(name)), key=lambda placed: placed[2])
         things = (thing.at(x, y) for thing, x, y in standing)
         shapes = (*self.backdrop(level), *self.land, *self.distant_things(), self.paving, *things)
-        save(f"places/{name}/map", 1680, 960, group(*shapes, x=200, y=120))
+        save_picture(name, "map", 1680, 960, group(*shapes, x=200, y=120))
 
     def backdrop(self, level):
-        yield gradient("sky", -90, 230, level.sky) + rect(-200, -120, 1680, 420, "url(#sky)")
+        yield gradient("sky", -90, 230, level.sky) + rect(-200, -120, 1680, 370, "url(#sky)")
         yield from self.overhead
-        yield group(level.sun, x=1062, y=62, scale=0.66)
-        for x, y, scale in ((255, 60, 0.6), (-90, 10, 0.8), (520, -55, 0.7), (900, -40, 0.5), (1380, 30, 0.7)):
+        yield group(level.sun, x=262, y=58, scale=0.62)
+        for x, y, scale in DRIFTING:
             yield group(level.drift, x=x, y=y, scale=scale)
-        for tile in range(2):
-            yield group(*level.far, x=tile * WIDTH * FAR_SCALE - 204, y=-88, scale=FAR_SCALE)
+        twice = (layer + group(layer, x=WIDTH) for layer in level.far)
+        yield group(*twice, x=-440, y=-146, scale=FAR_SCALE)
 
     def distant_things(self):
-        for i, x in enumerate(range(-160, 1480, 125) if self.skyline else ()):
+        for i, x in enumerate(range(-160, 1480, 150) if self.skyline else ()):
             x += i * 37 % 70
             yield self.skyline[i % len(self.skyline)].at(x, HORIZON(x) + 12 + i % 3 * 5, 1 - i % 3 * 0.12)
 
@@ -66,7 +76,7 @@ class Page:
         stops = [knot for knot in self.road.knots if isinstance(knot, Stop)]
         buttons = [(stop.x - 52, stop.y - 60, stop.x + 52, stop.y + 54) for stop in stops]
         landmarks = [thing.box(x, y) for thing, x, y in self.landmarks]
-        return [(x - 85, y - 150, x + 85, y + 16), *CONTROLS, *road, *buttons, *landmarks]
+        return [(x - 85, y - 150, x + 85, y + 16), *CONTROLS, *self.bare, *road, *buttons, *landmarks]
 
     def scatter(self, chance):
         """Finds free ground for up to the wanted number of each scattered sprite."""

@@ -1,10 +1,12 @@
 """The winding road of a map page, and the ways of paving it."""
 
-import math
+from copy import copy
 from typing import NamedTuple
 
-from ..svg import group, line, path, rect
+from ..svg import line, path
 from .sprite import dark, light
+
+BUTT = {"stroke_linecap": "butt"}
 
 
 class Stop(NamedTuple):
@@ -23,13 +25,27 @@ class Road:
         windows = zip(padded, padded[1:], padded[2:], padded[3:])
         self.curves = [(b, b + (c - a) / 6, c - (d - b) / 6, c) for a, b, c, d in windows]
 
-    def stroke(self, color, width, **style):
+    def stretch(self, first, last):
+        """The same road between two of its knots, for paving a bridge over what is already drawn."""
+        part = copy(self)
+        part.curves = self.curves[first:last]
+        return part
+
+    def course(self):
         curves = "".join("C" + " ".join(map(written, curve[1:])) for curve in self.curves)
-        return line(f"M{written(self.curves[0][0])}{curves}", color, width, **style)
+        return f"M{written(self.curves[0][0])}{curves}"
+
+    def stroke(self, color, width):
+        return line(self.course(), color, width)
+
+    def dashes(self, color, width, pattern):
+        return path(self.course(), "none", stroke=color, stroke_width=width, stroke_dasharray=pattern, **BUTT)
 
     def every(self, distance):
         """Points that far apart, each with the unit vector across the road."""
         points = [bezier(curve, i / 100) for curve in self.curves for i in range(100)]
+        # Paving runs on past both ends, where it would otherwise stop short of a slanting edge.
+        points = [*run_out(points[20], points[0])[::-1], *points, *run_out(points[-20], points[-1])]
         due = 0
         for here, ahead in zip(points, points[1:]):
             if due <= 0:
@@ -45,9 +61,13 @@ class Road:
         ends = [(at - across * length / 2, at + across * length / 2) for at, across in self.every(distance)]
         bars = [f"M{written(start)}L{written(end)}" for start, end in ends]
         return "".join(
-            path("".join(bars[i :: len(colors)]), "none", stroke=color, stroke_width=width)
+            path("".join(bars[i :: len(colors)]), "none", stroke=color, stroke_width=width, **BUTT)
             for i, color in enumerate(colors)
         )
+
+
+def run_out(before, end):
+    return [end + (end - before) / abs(end - before) * step for step in range(2, 50, 2)]
 
 
 def bezier(curve, t):
@@ -66,14 +86,14 @@ def sandy(road, color, edge):
 
 
 def cobbled(road, earth, *colors):
-    shapes = [road.stroke(dark(earth, 0.12), 76), road.stroke(earth, 66)]
-    for i, (at, across) in enumerate(road.every(30)):
-        split = 7 if i % 2 else -7
-        near = rect(-29, -12, 27 + split, 24, colors[i % len(colors)], 9)
-        beyond = rect(2 + split, -12, 27 - split, 24, colors[(i + 1) % len(colors)], 9)
-        turn = round(math.degrees(math.atan2(across.imag, across.real)))
-        shapes.append(group(near, beyond, x=round(at.real), y=round(at.imag), rotate=turn))
-    return "".join(shapes)
+    """Each stone is a short thick line with round ends."""
+    stones = [
+        f"M{written(at + across * start)}L{written(at + across * end)}"
+        for i, (at, across) in enumerate(road.every(27))
+        for start, end in (((-19, -5), (19, 20)) if i % 2 else ((-20, -19), (5, 19)))
+    ]
+    laid = (line("".join(stones[i :: len(colors)]), color, 21) for i, color in enumerate(colors))
+    return road.stroke(dark(earth, 0.12), 78) + road.stroke(earth, 68) + "".join(laid)
 
 
 def boarded(road, wood):

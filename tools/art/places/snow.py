@@ -6,9 +6,9 @@ from .critters import penguin
 from .level import Level
 from .nature import cloud, crystals, mountain, pine, pond, ripple, sun
 from .page import Page, fields
-from .road import Road, Stop, sandy
+from .road import Road, Stop
 from .sprite import SNOW, dark, dots, sprite
-from .terrain import Ridge, banks, strew, wrapped
+from .terrain import FarRidge, Ridge, banks, strew, wrapped
 
 AIR = "#dcecfb"
 SHADE, ICE, TIMBER = "#cddff5", "#9bdcf7", "#b47548"
@@ -46,8 +46,14 @@ def cabin():
 
 @sprite(130, 100, shadow=56)
 def sledge():
-    yield line("M-54 -4H40q22 -2 16 -22M-34 -6v-16M24 -6v-16", "#8f6244", 6) + rect(-52, -32, 96, 12, "#ee4061", 6)
+    yield line("M-54 -4H40q22 -2 16 -22M-34 -6v-16M24 -6v-16", "#8f6244", 6)
+    yield rect(-52, -32, 96, 12, "#ee4061", 6)
     yield penguin().at(-6, -30, 0.9)
+
+
+@sprite(40, 36)
+def pennant():
+    yield line("M0 0V-34", "#8f6244", 3) + path("M1 -36l20 8l-20 8Z", "#ff6f61")
 
 
 @sprite(24, 24)
@@ -67,11 +73,12 @@ FLURRY = [ripple("#c3d8f2"), snowflake("#a9cdf2"), snowballs(), crystals(ICE).sc
 LEVEL = Level(
     sky=["#6fa8f0", "#b3d2fa", "#fbe6f2"],
     sun=sun("#fffbe0", "#e8b66a"),
-    drift=group(cloud(), y=-16, scale=0.72) + "".join(snowflake(SNOW).at(x, 46 + x % 7, 0.8) for x in (-44, 0, 45)),
+    drift=group(cloud(), y=-16, scale=0.72)
+    + "".join(snowflake(SNOW).at(x, 46 + x % 7, 0.8) for x in (-44, 0, 45)),
     far=[
-        *(wrapped(mountain("#bccff5", "#f4f8ff"), x, 480, size) for x, size in ((300, 0.8), (860, 0.85))),
+        *(wrapped(mountain("#bccff5", "#f4f8ff"), x, 480, size) for x, size in ((300, 0.8), (860, 0.68))),
         *(wrapped(mountain("#9db8ec", SNOW), x, 500, size) for x, size in ((40, 1), (580, 1.2), (1090, 0.9))),
-        Ridge(440, (12, 3, 1)).fill("#cbdcf7"),
+        FarRidge(440, (12, 3, 1)).fill("#cbdcf7"),
         strew([snowflake(SNOW).scaled(0.5)], 16, 170, 400),
     ],
     middle=[
@@ -89,13 +96,16 @@ LEVEL = Level(
 )
 
 ROAD = Road(
-    (-200, 660), (0, 610), Stop(175, 525), Stop(365, 528), (490, 490), (465, 395), Stop(515, 310),
-    Stop(680, 315), (760, 400), Stop(830, 480), Stop(990, 420), Stop(1118, 305), (1290, 280), (1480, 310),
+    (-200, 660), (0, 610), Stop(175, 525), Stop(365, 528), (490, 490), (465, 395), Stop(515, 318),
+    Stop(680, 320), (760, 400), Stop(830, 480), Stop(990, 420), Stop(1118, 305), (1290, 280), (1480, 310),
 )
+SKI_TRACKS = ROAD.alongside(-10, SNOW, 6) + ROAD.alongside(10, SNOW, 6)
+ROADSIDE = [at - 38 * across for at, across in ROAD.every(150)]
+MARKERS = "".join(pennant().at(spot.real, spot.imag) for spot in ROADSIDE)
 
 PAGE = Page(
     road=ROAD,
-    paving=sandy(ROAD, "#b5e4fa", "#86bfec"),
+    paving=ROAD.stroke("#a5c2ec", 76) + ROAD.stroke("#cfe0f8", 64) + SKI_TRACKS + MARKERS,
     monster=(1075, 670),
     land=fields("#dce9fa", "#f7fbff", "#e9f2fd"),
     skyline=[FROSTED.hazed(AIR, 0.35).scaled(0.17)],
@@ -109,7 +119,7 @@ PAGE = Page(
         (FROSTED.scaled(0.46), 1220, 690),
     ],
     scattered=[
-        (FROSTED.scaled(0.4), 9), (crystals(ICE).scaled(0.36), 3), (penguin().scaled(0.7), 2),
+        (FROSTED.scaled(0.4), 8), (crystals(ICE).scaled(0.36), 3), (penguin().scaled(0.7), 2),
         *((thing, 12) for thing in FLURRY[:3]),
     ],
 )

@@ -7,13 +7,14 @@ from ..svg import element, path, polygon
 from .sprite import dark
 
 WIDTH = 1280
-FLOOR = 860
 TILE = (-16, WIDTH + 16)
 SPREAD = (-208, WIDTH + 208)
 
 
 class Ridge:
     """A rolling line; each wave is (height, crests per screen, phase)."""
+
+    floor = 860
 
     def __init__(self, level, *waves, span=TILE):
         self.level, self.waves, self.span = level, waves, span
@@ -25,25 +26,32 @@ class Ridge:
     def points(self, drop=0):
         return [(x, self(x) + drop) for x in range(self.span[0], self.span[1] + 1, 16)]
 
-    def fill(self, color, drop=0, **style):
-        return polygon([*self.points(drop), (self.span[1], FLOOR), (self.span[0], FLOOR)], color, **style)
+    def fill(self, color, drop=0, floor=None):
+        floor = floor or self.floor
+        return polygon([*self.points(drop), (self.span[1], floor), (self.span[0], floor)], color)
 
-    def band(self, top, bottom, color, **style):
-        return polygon(self.points(top) + self.points(bottom)[::-1], color, **style)
+    def band(self, top, bottom, color):
+        return polygon(self.points(top) + self.points(bottom)[::-1], color)
 
-    def billows(self, color, steps=(90, 130, 100), drop=0):
+    def billows(self, color, steps=(90, 130, 100), drop=0, floor=None):
         """A scalloped edge, for clouds and tree tops; the steps add up to a divisor of the width."""
-        x = -sum(steps)
-        d = f"M{x} {FLOOR}V{self(x) + drop:.0f}"
+        x, floor = -sum(steps), floor or self.floor
+        d = f"M{x} {floor}V{self(x) + drop:.0f}"
         while x < self.span[1]:
             for step in steps:
                 x += step
                 d += f"A{step * 0.6:.0f} {step * 0.56:.0f} 0 0 1 {x} {self(x) + drop:.0f}"
-        return path(f"{d}V{FLOOR}Z", color)
+        return path(f"{d}V{floor}Z", color)
 
     def plant(self, thing, *spots, sink=12):
         """Stands a sprite on the line at each (x, scale)."""
         return "".join(wrapped(thing, x, self(x) + sink, scale) for x, scale in spots)
+
+
+class FarRidge(Ridge):
+    """Ends with the far layer, so that a map page does not paint it under its own ground."""
+
+    floor = 570
 
 
 def wrapped(thing, x, y, scale=1):

@@ -3,8 +3,8 @@
 import random
 
 from ..svg import ellipse, line, path, rect
-from .sprite import dark, light
-from .terrain import WIDTH, Ridge
+from .sprite import dark, light, sprite
+from .terrain import WIDTH, Ridge, wrapped
 
 COURSE = Ridge(570, (5, 2, 2.8), (2, 5, 0))
 
@@ -26,14 +26,18 @@ def dirt(color):
 def flagstones(earth, *colors):
     chance = random.Random(earth)
     shapes = [bed(earth)]
-    for y, height, step, shift in ((577, 19, 80, 20), (601, 24, 128, 70), (630, 25, 128, 6)):
-        for start in range(0, WIDTH, step):
-            color, width = chance.choice(colors), step - chance.randint(8, 20)
-            top = round(y + COURSE(start + shift + step / 2) - COURSE.level)
-            for x in (x for x in (start + shift, start + shift - WIDTH) if x + width > 0):
-                shapes.append(rect(x, top + 4, width, height, dark(color), 12))
-                shapes.append(rect(x, top, width, height, color, 12))
+    for y, step, shift in ((590, 128, 20), (614, 160, 110), (640, 160, 30)):
+        for x in range(shift, WIDTH + shift, step):
+            slab = flagstone(chance.choice(colors), chance.randint(step // 3, step // 2 - 12))
+            shapes.append(wrapped(slab, x + chance.randint(-10, 10), y + COURSE(x) - COURSE.level))
     return "".join(shapes)
+
+
+@sprite(140, 36)
+def flagstone(color, half):
+    depth = half // 4
+    yield ellipse(0, 4, half, depth, dark(color, 0.22)) + ellipse(0, -1, half, depth, color)
+    yield line(f"M{-half * 0.6:.0f} -4q8 -5 22 -5", light(color, 0.6), 3)
 
 
 def planks(*colors, step=64):
@@ -62,13 +66,13 @@ def ribbons(*colors):
 
 
 def tiles(grout, *colors):
-    shapes = [rect(-8, 570, WIDTH + 16, 100, dark(grout, 0.2)), rect(-8, 570, WIDTH + 16, 91, grout)]
-    for row, (y, height) in enumerate(((573, 23), (599, 27), (629, 30))):
-        for i in range(-1, 16):
-            color = colors[(i + row) % len(colors)]
-            shapes.append(rect(i * 80 + row % 2 * 40 + 2, y, 76, height, color, 6))
-        shine = "".join(f"M{x + row % 2 * 40} {y + 7}h18" for x in range(12, WIDTH, 80))
-        shapes.append(line(shine, "#fff", 3, opacity=0.4))
+    """A chequered floor, slanted so that it lies flat rather than standing like a wall."""
+    shapes = [rect(-8, 568, WIDTH + 16, 104, dark(grout, 0.2)), rect(-8, 568, WIDTH + 16, 94, grout)]
+    for row, (y, height) in enumerate(((572, 20), (596, 27), (627, 32))):
+        for i in range(-1, 17):
+            x, slant = i * 80 + (660 - y) * 0.7, height * 0.7
+            tile = f"M{x:.1f} {y}h73l{-slant:.1f} {height}h-73Z"
+            shapes.append(path(tile, colors[(i + row) % len(colors)]))
     return "".join(shapes)
 
 
