@@ -56,7 +56,8 @@ def hibiscus(x, y, scale, color):
 
 @sprite(130, 96)
 def flowering_fern():
-    yield fern("#178a5e").at(0, 0, 0.76) + hibiscus(-22, -36, 1, "#ff5f8f") + hibiscus(26, -26, 0.8, "#ffa03c")
+    yield fern("#178a5e").at(0, 0, 0.76) + hibiscus(-22, -36, 1, "#ff5f8f")
+    yield hibiscus(26, -26, 0.8, "#ffa03c")
 
 
 @sprite(300, 230, shadow=146)

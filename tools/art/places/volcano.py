@@ -67,7 +67,8 @@ def vent():
 
 @sprite(44, 24)
 def hot_stone():
-    yield path("M-19 0Q-20 -22 0 -22Q20 -20 19 0Z", BASALT) + dots("#ffa53c", (-9, -9, 3), (2, -16, 2), (8, -6, 2))
+    yield path("M-19 0Q-20 -22 0 -22Q20 -20 19 0Z", BASALT)
+    yield dots("#ffa53c", (-9, -9, 3), (2, -16, 2), (8, -6, 2))
 
 
 @sprite(30, 26)
