@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Engine/Services/Assets.h"
+#include "Engine/Skeleton/SkeletonData.h"
+
+namespace Engine {
+
+/// Reads the format of docs/skeletons.md. Throws an `AssetError` with `file` and the reason if it is
+/// malformed.
+SkeletonData ReadSkeleton(std::string_view file, const Json& json);
+
+}  // namespace Engine
