@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <string>
 
@@ -15,6 +16,12 @@ struct Template {
   std::function<Ref<T>(SceneObject& root)> build;
 
   explicit operator bool() const { return static_cast<bool>(build); }
+
+  template <class Base>
+    requires(!std::same_as<Base, T> && std::derived_from<T, Base>)
+  operator Template<Base>() const {
+    return {name, build};
+  }
 
   /// Makes the object in the active scene. It has woken by the time this returns, and starts within the
   /// frame.

@@ -1,6 +1,7 @@
 #include "Game/Infrastructure/Variables/SettingsVariable.h"
 
 #include "Engine/Services/SettingsStore.h"
+#include "Game/Infrastructure/Extensions/DateTimeExtensions.h"
 
 namespace Corvel::Infrastructure {
 
@@ -31,6 +32,17 @@ std::string EncryptedText::Read(const std::string& key, const std::string& fallb
 
 void EncryptedText::Write(const std::string& key, const std::string& value) {
   StoredSettings().SetEncryptedString(key, value);
+}
+
+DateTime RoundTripDateTime::Read(const std::string& key, DateTime /*fallback*/) {
+  const std::string text = StoredSettings().GetString(key);
+  const auto value = DateTimeExtensions::FromRoundTripString(text);
+  if (!value && !text.empty()) StoredSettings().SetAside(key);
+  return value.value_or(DateTime());
+}
+
+void RoundTripDateTime::Write(const std::string& key, DateTime value) {
+  StoredSettings().SetString(key, DateTimeExtensions::ToRoundTripString(value));
 }
 
 }  // namespace Corvel::Infrastructure

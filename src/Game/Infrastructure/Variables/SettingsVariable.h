@@ -48,8 +48,16 @@ struct EncryptedText {
   static void Write(const std::string& key, const std::string& value);
 };
 
+/// A missing date reads as the earliest one, whatever the variable's initial value.
+struct RoundTripDateTime {
+  using Type = DateTime;
+  static DateTime Read(const std::string& key, DateTime fallback);
+  static void Write(const std::string& key, DateTime value);
+};
+
 using SettingsBoolVariable = SettingsVariable<bool, PlainFlag>;
 using SettingsIntegerVariable = SettingsVariable<int, EncryptedInteger>;
 using SettingsStringVariable = SettingsVariable<std::string, EncryptedText>;
+using SettingsDateTimeVariable = SettingsVariable<DateTime, RoundTripDateTime>;
 
 }  // namespace Corvel::Infrastructure
