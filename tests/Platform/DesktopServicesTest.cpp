@@ -1,0 +1,105 @@
+#include "Platform/DesktopServices.h"
+
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Core/ScopeGuard.h"
+#include "Engine/Services/DeviceLanguage.h"
+#include "Platform/Reporting/FileCrashReporter.h"
+#include "Support/EngineTest.h"
+#include "Support/TemporaryFolder.h"
+
+namespace Platform {
+namespace {
+
+using namespace Engine;
+using namespace testing;
+namespace fs = std::filesystem;
+
+struct DesktopServicesTest : EngineTest {
+  TemporaryFolder folder;
+
+  DesktopServicesTest() { AddDesktopServices(Slot<Device>(), folder.path); }
+
+  /// Parsing fails unless the file holds exactly one.
+  Json OnlyRecord(const std::string& file) const { return Json::parse(folder.Read(file)); }
+};
+
+TEST_F(DesktopServicesTest, EventsAreWrittenInOrderWhateverTheyHold) {
+  Service<IEventAnalytics>().TrackEvent("Typed", {{"z", "two\nlines"}, {"a", "\xff"}});
+  EXPECT_EQ(OnlyRecord("events.jsonl")["properties"].dump(), "{\"z\":\"two\\nlines\",\"a\":\"\uFFFD\"}");
+
+  auto& conversions = Service<IConversionAnalytics>();
+  conversions.LogEvent("before collection", {});
+  conversions.EnableCollection();
+  conversions.SetUserId("me");
+  conversions.LogEvent("level12", {});
+  EXPECT_EQ(OnlyRecord("conversions.jsonl")["userId"], "me");
+}
+
+TEST_F(DesktopServicesTest, TheEventFilesStayBoundedAndKeepTheLatest) {
+  for (int i = 0; i < 200; ++i) {
+    Service<IEventAnalytics>().TrackEvent(std::to_string(i), {{"filler", std::string(10'000, 'x')}});
+  }
+  EXPECT_THAT(folder.Read("events.jsonl"), AllOf(HasSubstr(R"("199")"), SizeIs(Le(JsonLinesFile::SizeLimit))));
+  EXPECT_LE(fs::file_size(folder.path / "events.jsonl.old"), JsonLinesFile::SizeLimit);
+}
+
+TEST_F(DesktopServicesTest, UnhandledExceptionsAreReportedOnceSwitchedOn) {
+  auto& reporter = Service<ICrashReporter>();
+  reporter.SetErrorAttachmentsCallback([] { return ErrorAttachments{{"latest lines"}}; });
+  Guarded([] { throw std::runtime_error("early"); });
+  reporter.EnableUnhandledExceptionsReporting();
+  Guarded([] { throw std::runtime_error("late"); });
+
+  EXPECT_EQ(OnlyRecord("errors.jsonl")["error"], "std::runtime_error: late");
+  EXPECT_EQ(OnlyRecord("errors.jsonl")["attachments"][0]["text"], "latest lines");
+  TakeErrors();
+}
+
+TEST_F(DesktopServicesTest, TheInstallIdIsMadeOnceAndAgainOnlyWhenDamaged) {
+  const auto idIn = [](const fs::path& path) { return FileCrashReporter(path).GetInstallIdAsync().Result(); };
+  const auto first = Service<ICrashReporter>().GetInstallIdAsync().Result();
+  EXPECT_THAT(first, Optional(Truly(IsGuid)));
+  EXPECT_EQ(idIn(folder.path), first);
+
+  folder.Write("install-id", "1234");
+  EXPECT_THAT(idIn(folder.path), AllOf(Optional(Truly(IsGuid)), Ne(first)));
+  EXPECT_EQ(idIn(folder.path / "missing"), std::nullopt);
+}
+
+TEST_F(DesktopServicesTest, OnlyWebAndMailAddressesReachTheSystemAndNoShellReadsThem) {
+  folder.Write("xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" >> \"$0.log\"\n");
+  fs::permissions(folder.path / "xdg-open", fs::perms::owner_all);
+  const ScopeGuard restore([path = std::string(getenv("PATH"))] { setenv("PATH", path.c_str(), 1); });
+  setenv("PATH", folder.path.c_str(), 1);
+
+  for (const char* url : {"file:///bin/sh", "/bin/sh", "--help", ""}) Service<IUrlOpener>().Open(url);
+  EXPECT_THAT(TakeErrors(), SizeIs(4));
+
+  const std::string url = "https://example.com/?a=$(exit)&b='; `exit`";
+  Service<IUrlOpener>().Open(url);
+  for (int tries = 0; tries < 1000 && folder.Read("xdg-open.log").empty(); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(folder.Read("xdg-open.log"), url);
+}
+
+TEST(DeviceLanguageTest, DropsTheRegionButTellsTheChineseScriptsApart) {
+  const std::string cases[][3] = {{"en", "en", "English"},
+                                  {"pt_BR", "pt", "Portuguese"},
+                                  {"iw-IL", "he", "Hebrew"},
+                                  {"zh", "zh", "Chinese"},
+                                  {"zh-CN", "zh-Hans", "ChineseSimplified"},
+                                  {"zh-TW", "zh-Hant", "ChineseTraditional"},
+                                  {"zh-Hant", "zh-Hant", "ChineseTraditional"},
+                                  {"qq", "qq", "Unknown"}};
+  for (const auto& [tag, code, name] : cases) {
+    EXPECT_EQ(DeviceLanguage(tag).Code(), code);
+    EXPECT_EQ(DeviceLanguage(tag).Name(), name);
+  }
+}
+
+}  // namespace
+}  // namespace Platform
