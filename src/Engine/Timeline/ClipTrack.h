@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -20,8 +21,8 @@ class ClipTrack;
 
 /// The base of the mixers of clip tracks. A new kind of track is a settings struct, a mixer and an alias:
 ///
-///     class TintMixer final : public TimelineClipMixer<Graphic, TintSettings> { void Mix(Graphic&) override;
-///     }; using TintTrack = ClipTrack<TintMixer>;
+///     class TintMixer final : public TimelineClipMixer<Graphic, TintSettings> { ... };
+///     using TintTrack = ClipTrack<TintMixer>;
 template <class T, class S>
 class TimelineClipMixer : public Mixer {
  public:
@@ -62,6 +63,12 @@ class TimelineClipMixer : public Mixer {
   const Input* LastActive() const {
     const auto found = std::find_if(inputs.rbegin(), inputs.rend(), [](auto& in) { return in.weight > 0; });
     return found == inputs.rend() ? nullptr : &*found;
+  }
+
+  /// The first input with the greatest weight, or null if none has any.
+  const Input* Heaviest() const {
+    const auto found = std::ranges::max_element(inputs, {}, &Input::weight);
+    return found == inputs.end() || found->weight == 0 ? nullptr : &*found;
   }
 
   /// In the order of the track's clips.
@@ -115,6 +122,9 @@ class ClipTrack : public BoundTrack<typename TrackMixer::Target> {
     Last().easeOut = out;
     return *this;
   }
+
+  /// A change takes effect in the next playback.
+  std::span<TimelineClip<Settings>> Clips() { return clips_; }
 
   float End() const final {
     float end = 0;

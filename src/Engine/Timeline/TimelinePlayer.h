@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,16 @@ class TimelinePlayer final : public Component {
     track->binding = std::move(target);
     track->streamName = std::move(streamName);
     return static_cast<T&>(*tracks_.emplace_back(std::move(track)));
+  }
+
+  /// The tracks that are a `T`, in their order.
+  template <class T>
+  std::vector<std::reference_wrapper<T>> Tracks() {
+    std::vector<std::reference_wrapper<T>> found;
+    for (const auto& track : tracks_) {
+      if (auto* match = dynamic_cast<T*>(track.get())) found.emplace_back(*match);
+    }
+    return found;
   }
 
   /// Points every track whose stream name starts with `streamName` at another object.
