@@ -6,6 +6,7 @@
 
 #include "Engine/Core/ScopeGuard.h"
 #include "Engine/Services/DeviceLanguage.h"
+#include "Engine/Services/IUrlOpener.h"
 #include "Platform/Reporting/FileCrashReporter.h"
 #include "Support/EngineTest.h"
 #include "Support/TemporaryFolder.h"
