@@ -1,5 +1,3 @@
-#include "Platform/DesktopServices.h"
-
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -7,6 +5,7 @@
 #include "Engine/Core/ScopeGuard.h"
 #include "Engine/Services/DeviceLanguage.h"
 #include "Engine/Services/IUrlOpener.h"
+#include "Platform/DesktopServices.h"
 #include "Platform/Reporting/FileCrashReporter.h"
 #include "Support/EngineTest.h"
 #include "Support/TemporaryFolder.h"
@@ -43,7 +42,8 @@ TEST_F(DesktopServicesTest, TheEventFilesStayBoundedAndKeepTheLatest) {
   for (int i = 0; i < 200; ++i) {
     Service<IEventAnalytics>().TrackEvent(std::to_string(i), {{"filler", std::string(10'000, 'x')}});
   }
-  EXPECT_THAT(folder.Read("events.jsonl"), AllOf(HasSubstr(R"("199")"), SizeIs(Le(JsonLinesFile::SizeLimit))));
+  EXPECT_THAT(folder.Read("events.jsonl"),
+              AllOf(HasSubstr(R"("199")"), SizeIs(Le(JsonLinesFile::SizeLimit))));
   EXPECT_LE(fs::file_size(folder.path / "events.jsonl.old"), JsonLinesFile::SizeLimit);
 }
 

@@ -31,10 +31,14 @@ TEST_F(HttpClientTest, EachFailureHasItsKindAndStatus) {
   server.Answer("/local", {.status = 302, .location = "file:///dev/null"});
   server.Answer("/loop", {.status = 302, .location = "/loop"});
   const std::tuple<std::string, WebRequestFailure, long> cases[] = {
-      {server.Url("/broken"), ProtocolError, 500},  {server.Url("/huge"), DataProcessingError, 200},
-      {server.Url("/local"), ConnectionError, 302}, {server.Url("/loop"), ConnectionError, 302},
-      {"file:///dev/null", ConnectionError, 0},     {"http://127.0.0.1:1/", ConnectionError, 0},
-      {"/no/host", ConnectionError, 0},             {"", ConnectionError, 0}};
+      {server.Url("/broken"), ProtocolError, 500},
+      {server.Url("/huge"), DataProcessingError, 200},
+      {server.Url("/local"), ConnectionError, 302},
+      {server.Url("/loop"), ConnectionError, 302},
+      {"file:///dev/null", ConnectionError, 0},
+      {"http://127.0.0.1:1/", ConnectionError, 0},
+      {"/no/host", ConnectionError, 0},
+      {"", ConnectionError, 0}};
   for (const auto& [url, failure, status] : cases) {
     try {
       Finish(client.Send({url}));

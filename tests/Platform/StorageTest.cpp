@@ -34,7 +34,9 @@ TEST_F(SqliteStorageTest, KeepsAnyTextForTheNextRun) {
 
 TEST_F(SqliteStorageTest, ACommitThatFailsHalfWayStoresNothingAndCanBeRepeated) {
   sqlite.Commit({{"a", "old"}});
-  Execute("CREATE TRIGGER full BEFORE INSERT ON settings WHEN new.key = 'b' BEGIN SELECT RAISE(FAIL, 'full'); END");
+  Execute(
+      "CREATE TRIGGER full BEFORE INSERT ON settings WHEN new.key = 'b' BEGIN SELECT RAISE(FAIL, 'full'); "
+      "END");
   EXPECT_THROW(sqlite.Commit({{"a", "new"}, {"b", "new"}}), std::runtime_error);
   EXPECT_THAT(sqlite.Load(), ElementsAre(Pair("a", "old")));
 
@@ -66,14 +68,16 @@ TEST(SodiumCipherTest, OpensOnlyWhatItSealedItself) {
   EXPECT_EQ(SodiumCipher("other key").Decrypt(sealed), std::nullopt);
 
   sealed[40] = sealed[40] == 'A' ? 'B' : 'A';
-  for (const std::string& bad : {sealed, ""s, "AAAA"s, "{}"s}) EXPECT_EQ(cipher.Decrypt(bad), std::nullopt) << bad;
+  for (const std::string& bad : {sealed, ""s, "AAAA"s, "{}"s})
+    EXPECT_EQ(cipher.Decrypt(bad), std::nullopt) << bad;
 }
 
 TEST(DataFolderLockTest, LetsInOneCopyAtATime) {
   const TemporaryFolder parent;
   const auto folder = parent.path / "not" / "made yet";
   std::optional<DataFolderLock> first(folder);
-  EXPECT_THAT([&] { DataFolderLock{folder}; }, ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+  EXPECT_THAT([&] { DataFolderLock{folder}; },
+              ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
   first.reset();
   EXPECT_NO_THROW(DataFolderLock{folder});
 }

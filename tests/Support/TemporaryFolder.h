@@ -8,7 +8,8 @@
 
 /// A new, empty folder that is removed with all that is in it.
 struct TemporaryFolder {
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / ("times-trail-" + Engine::NewGuid());
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("times-trail-" + Engine::NewGuid());
 
   TemporaryFolder() { std::filesystem::create_directory(path); }
   TemporaryFolder(const TemporaryFolder&) = delete;

@@ -41,4 +41,14 @@ class UpdateStatisticsProblemSource final : public ProblemSource {
   PlayerStatistics& statistics_;
 };
 
+/// Only hands out its problems.
+class DonotUpdateStatisticsProblemSource final : public ProblemSource {
+ public:
+  explicit DonotUpdateStatisticsProblemSource(std::vector<MultiplicationProblem> problems)
+      : ProblemSource(std::move(problems)) {}
+
+  void OnProblemResolvedCorrectly(const MultiplicationProblem&) override {}
+  void OnProblemResolvedIncorrectly(const MultiplicationProblem&) override {}
+};
+
 }  // namespace Corvel::Multiplication

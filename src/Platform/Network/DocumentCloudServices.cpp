@@ -76,22 +76,25 @@ Task<> DocumentCloudServices::FetchConfig(ConfigRequest request, CancellationTok
   if (Address().empty()) co_return;
   const std::string document = co_await Download(QueryFor(request), cancellation);
   TextMap entries = ParseEntries(document);
-  config_ = {.origin = ConfigOrigin::Remote, .environmentId = request.environmentId, .entries = std::move(entries)};
+  config_ = {
+      .origin = ConfigOrigin::Remote, .environmentId = request.environmentId, .entries = std::move(entries)};
   StoredSettings().SetString(CacheKey(), document);
 }
 
 void DocumentCloudServices::LoadCache() {
   if (!StoredSettings().Has(CacheKey())) return;
   try {
-    config_ = {.origin = ConfigOrigin::Cached, .entries = ParseEntries(StoredSettings().GetString(CacheKey()))};
+    config_ = {.origin = ConfigOrigin::Cached,
+               .entries = ParseEntries(StoredSettings().GetString(CacheKey()))};
   } catch (const std::exception&) {
     StoredSettings().SetAside(CacheKey());
   }
 }
 
 TextMap DocumentCloudServices::QueryFor(const ConfigRequest& request) const {
-  TextMap query{
-      {"userId", request.userId}, {"environmentId", request.environmentId}, {"environmentName", environmentName_}};
+  TextMap query{{"userId", request.userId},
+                {"environmentId", request.environmentId},
+                {"environmentName", environmentName_}};
   for (const auto& [name, value] : request.attributes) query.Add(name, value);
   return query;
 }

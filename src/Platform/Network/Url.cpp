@@ -26,7 +26,8 @@ std::optional<std::string> PartOf(const ParsedUrl& url, CURLUPart part, unsigned
 std::string WithQuery(const std::string& url, const Engine::TextMap& query) {
   const ParsedUrl parsed = Parse(url);
   for (const auto& [name, value] : query) {
-    curl_url_set(parsed.get(), CURLUPART_QUERY, (name + "=" + value).c_str(), CURLU_APPENDQUERY | CURLU_URLENCODE);
+    curl_url_set(parsed.get(), CURLUPART_QUERY, (name + "=" + value).c_str(),
+                 CURLU_APPENDQUERY | CURLU_URLENCODE);
   }
   return PartOf(parsed, CURLUPART_URL).value_or(url);
 }

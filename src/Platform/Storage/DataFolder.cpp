@@ -27,7 +27,8 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     Engine::Log::Error("[DataFolder]: cannot open {}: {}", folder.string(), std::strerror(errno));
   } else if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     close(descriptor_);
-    throw std::runtime_error(fmt::format("Another copy of the game is already running in {}.", folder.string()));
+    throw std::runtime_error(
+        fmt::format("Another copy of the game is already running in {}.", folder.string()));
   }
 }
 

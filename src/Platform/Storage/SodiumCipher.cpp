@@ -27,8 +27,8 @@ std::string ToBase64(const Bytes& bytes) {
 Bytes FromBase64(const std::string& text) {
   Bytes bytes(text.size() + 1);
   std::size_t size = 0;
-  const int status =
-      sodium_base642bin(bytes.data(), bytes.size(), text.data(), text.size(), nullptr, &size, nullptr, Base64);
+  const int status = sodium_base642bin(bytes.data(), bytes.size(), text.data(), text.size(), nullptr, &size,
+                                       nullptr, Base64);
   bytes.resize(status == 0 ? size : 0);
   return bytes;
 }
@@ -52,8 +52,9 @@ std::optional<std::string> SodiumCipher::Decrypt(const std::string& encrypted) c
   const Bytes sealed = FromBase64(encrypted);
   if (sealed.size() < Overhead) return std::nullopt;
   std::string text(sealed.size() - Overhead, '\0');
-  const int status = crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(text.data()), &sealed[NonceSize],
-                                                sealed.size() - NonceSize, sealed.data(), key_.data());
+  const int status =
+      crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(text.data()), &sealed[NonceSize],
+                                 sealed.size() - NonceSize, sealed.data(), key_.data());
   if (status != 0) return std::nullopt;
   return text;
 }

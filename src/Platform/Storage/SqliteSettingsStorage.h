@@ -6,8 +6,8 @@
 
 namespace Platform {
 
-/// The stored settings as one table of a SQLite file. The file is open only during a call, so a failure leaves
-/// nothing behind that could spoil the next try.
+/// The stored settings as one table of a SQLite file. The file is open only during a call, so a failure
+/// leaves nothing behind that could spoil the next try.
 class SqliteSettingsStorage final : public Engine::ISettingsStorage {
  public:
   explicit SqliteSettingsStorage(std::filesystem::path file) : file_(std::move(file)) {}

@@ -11,7 +11,9 @@
 namespace Platform {
 
 struct NoAndroidBridge final : Engine::IAndroidBridge {
-  std::optional<std::string> SystemSetting(const std::string& /*name*/) const override { return std::nullopt; }
+  std::optional<std::string> SystemSetting(const std::string& /*name*/) const override {
+    return std::nullopt;
+  }
 };
 
 struct NoStoreReview final : Engine::IStoreReview {

@@ -74,7 +74,8 @@ TEST_P(CurriculumTest, PlanHasTheLevelsAndActionsThatTheScenesAreBuiltFor) {
       EXPECT_EQ(&Curriculum::For(GetParam()).Level(level.id), &level);
       EXPECT_EQ(level.isFinale, &level == &sections.back().levels.back());
       EXPECT_EQ(std::ssize(ActionsOf(level)), level.numberOfActions);
-      EXPECT_TRUE(level.isFinale ? level.numberOfActions == 0 : level.numberOfActions / 2 == 1);
+      EXPECT_THAT(level.numberOfActions,
+                  testing::AnyOfArray(level.isFinale ? std::vector{0} : std::vector{2, 3}));
     }
   }
 }

@@ -79,6 +79,12 @@ TEST_F(LevelPlanTest, AReviewFavoursWeakFacts) {
   EXPECT_EQ(seen.count("7x1"), 0U);
 }
 
+TEST_F(LevelPlanTest, ElevenIsEasyOnlyWhileItsTrickWorks) {
+  EXPECT_TRUE(statistics.HistoryOf(9, 11).HasEasyMultiplier());
+  EXPECT_TRUE(statistics.HistoryOf(11, 10).HasEasyMultiplier());
+  EXPECT_FALSE(statistics.HistoryOf(11, 11).HasEasyMultiplier());
+}
+
 TEST_F(LevelPlanTest, AReviewOfNothingStudiedAsksWhatTheModeHas) {
   GameState::Mode().SetValue(GameMode::x10);
   for (int run = 0; run < 20; ++run) {

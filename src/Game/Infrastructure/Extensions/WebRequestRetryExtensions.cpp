@@ -20,13 +20,16 @@ namespace {
 
 WebRequestRetryException::WebRequestRetryException(int retryLimit)
     : std::runtime_error(fmt::format(
-          "Couldn't send a EngineWebRequest with retry. Exceeded retry attempts limit of {0}.", retryLimit)) {}
+          "Couldn't send a EngineWebRequest with retry. Exceeded retry attempts limit of {0}.", retryLimit)) {
+}
 
-Task<HttpResponse> WebRequestRetryExtensions::SendWebRequestWithRetry(HttpRequest webRequest, int maxRetryAttempts,
+Task<HttpResponse> WebRequestRetryExtensions::SendWebRequestWithRetry(HttpRequest webRequest,
+                                                                      int maxRetryAttempts,
                                                                       float retryDelay) {
   if (maxRetryAttempts <= 0) {
     throw std::invalid_argument(
-        "Can't send a EngineWebRequest with retry. Max retry attempts is less or equal 0! (maxRetryAttempts)");
+        "Can't send a EngineWebRequest with retry. Max retry attempts is less or equal 0! "
+        "(maxRetryAttempts)");
   }
   std::exception_ptr firstFailure;
   for (int retries = 0;; ++retries) {
