@@ -52,6 +52,9 @@ class TimelineClipMixer : public Mixer {
   /// One clip in this playback. The settings are a copy, which the mixer may change.
   struct Input : ClipSample, TimelineClip<S> {
     float previousWeight = 0;
+
+    bool Entered() const { return weight >= 1 && previousWeight < 1; }
+    bool Left() const { return weight < previousWeight; }
   };
 
   /// These three are called only while there is a target; `Begin` just before the first `Mix`.
