@@ -10,6 +10,7 @@
 #include "Platform/AssetsFolder.h"
 #include "Platform/Headless/FrameWallClock.h"
 #include "Platform/Headless/HeadlessScreen.h"
+#include "Platform/Video/TheoraDecoder.h"
 
 using namespace Engine;
 using namespace Platform;
@@ -37,6 +38,7 @@ Device TestDevice(std::shared_ptr<ISettingsStorage> storage) {
   device.Make<IWallClock, FrameWallClock>();
   device.Make<IScreen, HeadlessScreen>();
   device.Make<IAudioDevice, SilentAudioDevice>();
+  device.Make<IVideoDecoder, TheoraDecoder>();
   device.Make<ICipher, MarkingCipher>();
   device.Provide<ISettingsStorage>(std::move(storage));
   return device;
