@@ -19,6 +19,7 @@ class Application final {
   void RunFrame(float seconds);
 
   void SetPaused(bool paused);
+  bool IsPaused() const { return paused_; }
   void SetFocused(bool focused);
 
   /// Asks whoever runs the frames to stop.

@@ -1,5 +1,6 @@
 #include "Engine/Audio/AudioSource.h"
 
+#include "Engine/Application.h"
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Core/Device.h"
 #include "Engine/Scene/SceneObject.h"
@@ -20,6 +21,13 @@ void AudioSource::PlayOneShot(const AudioClip& sound) {
   if (!CanPlay(sound)) return;
   sounds_.push_back(
       {Service<IAudioDevice>().Play(sound, false, Gain()), true, !AudioMixer::Instance().paused});
+}
+
+void AudioSource::Awake() {
+  // A paused application runs no frames; the next one lets the sounds go on.
+  untilDestroyed += Application::Current().pauseChanged.Subscribe([this](bool) {
+    for (const Sound& sound : sounds_) sound.voice->SetPaused(true);
+  });
 }
 
 void AudioSource::OnEnable() {

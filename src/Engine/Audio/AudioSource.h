@@ -33,6 +33,7 @@ class AudioSource final : public Component {
     bool followsPause;
   };
 
+  void Awake() override;
   void OnEnable() override;
   void LateUpdate() override;
   void OnDisable() override { Stop(); }

@@ -69,6 +69,14 @@ TEST_F(AudioTest, PauseHoldsWhatWasPlayingButLetsANewTapBeHeard) {
   EXPECT_FALSE(Audio().Latest("breeze").paused);
 }
 
+TEST_F(AudioTest, APausedApplicationIsSilent) {
+  Application::Current().SetPaused(true);
+  EXPECT_TRUE(Audio().Latest("breeze").paused);
+  Application::Current().SetPaused(false);
+  Step();
+  EXPECT_FALSE(Audio().Latest("breeze").paused);
+}
+
 TEST_F(AudioTest, MisspeltNamesAreRefused) {
   EXPECT_THROW(AudioClip("tapp"), AssetError);
   EXPECT_THROW(mixer.SetFloat("Sfx.Volum", 0), std::invalid_argument);
