@@ -70,7 +70,7 @@ TEST_F(DesktopServicesTest, TheInstallIdIsMadeOnceAndAgainOnlyWhenDamaged) {
   EXPECT_EQ(idIn(folder.path / "missing"), std::nullopt);
 }
 
-TEST_F(DesktopServicesTest, OnlyWebAndMailAddressesReachTheSystemAndNoShellReadsThem) {
+TEST_F(DesktopServicesTest, NoLocalPathIsOpenedAndNoShellReadsAnAddress) {
   folder.Write("xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" >> \"$0.log\"\n");
   fs::permissions(folder.path / "xdg-open", fs::perms::owner_all);
   const ScopeGuard restore([path = std::string(getenv("PATH"))] { setenv("PATH", path.c_str(), 1); });

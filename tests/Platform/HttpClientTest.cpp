@@ -15,10 +15,11 @@ struct HttpClientTest : NetworkTest {
 TEST_F(HttpClientTest, AMovedPostArrivesWhole) {
   server.Answer("/old", {.status = 301, .location = "/new"});
   server.Answer("/new", {.status = 201, .body = "made"});
-  const HttpRequest request{server.Url("/old?x=1"), {{"q", "a&b=c d"}}, {{"X-Id", "7"}}, "{}"};
+  const HttpRequest request{server.Url("/old?x=1"), {{"q", "a&b=c d"}}, {{"Content-Type", "text/x"}}, "{}"};
   EXPECT_THAT(Finish(client.Send(request)), FieldsAre(201, "made"));
   EXPECT_THAT(server.Requests().at(0).query, ElementsAre(Pair("q", "a&b=c d"), Pair("x", "1")));
-  EXPECT_THAT(server.Requests().at(1), FieldsAre("POST", "/new", _, Contains(Pair("X-Id", "7")), "{}"));
+  EXPECT_THAT(server.Requests().at(1),
+              FieldsAre("POST", "/new", _, Contains(Pair("Content-Type", "text/x")), "{}"));
 
   EXPECT_THROW(Finish(client.Send({.url = server.Url("/new"), .headers = {{"X-Id", "7\r\nX-More: 1"}}})),
                std::invalid_argument);

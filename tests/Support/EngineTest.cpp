@@ -5,11 +5,15 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Services/Assets.h"
 #include "Engine/Services/BuildSettings.h"
+#include "Engine/Services/DeviceLanguage.h"
 #include "Engine/Services/ICipher.h"
 #include "Engine/Services/Random.h"
 #include "Platform/AssetsFolder.h"
 #include "Platform/Headless/FrameWallClock.h"
 #include "Platform/Headless/HeadlessScreen.h"
+#include "Platform/Network/CurlHttpClient.h"
+#include "Platform/Network/DocumentCloudServices.h"
+#include "Platform/System/NoPhoneServices.h"
 #include "Platform/Video/TheoraDecoder.h"
 
 using namespace Engine;
@@ -40,6 +44,12 @@ Device TestDevice(std::shared_ptr<ISettingsStorage> storage) {
   device.Make<IAudioDevice, SilentAudioDevice>();
   device.Make<IVideoDecoder, TheoraDecoder>();
   device.Make<ICipher, MarkingCipher>();
+  device.Make<DeviceLanguage>("en");
+  device.Make<IHttpClient, CurlHttpClient>();
+  device.Make<ICloudServices, DocumentCloudServices>();
+  device.Make<IAndroidBridge, NoAndroidBridge>();
+  device.Make<IStoreReview, NoStoreReview>();
+  device.Make<ITextureFormatDetector, NoTextureFormatDetector>();
   device.Provide<ISettingsStorage>(std::move(storage));
   return device;
 }
@@ -64,6 +74,8 @@ void EngineTest::Restart() {
   device.Provide<IEventAnalytics>(analytics);
   device.Provide<IConversionAnalytics>(conversionAnalytics);
   device.Provide<ICrashReporter>(crashReporter);
+  device.Provide<IUrlOpener>(urlOpener);
+  device.Provide<INetworkReachability>(network);
   application_.emplace(std::move(device));
 }
 

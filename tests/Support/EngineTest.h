@@ -9,6 +9,8 @@
 
 #include "Engine/Application.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Platform/Headless/FixedReachability.h"
+#include "Platform/Headless/RecordingUrlOpener.h"
 #include "Platform/Headless/SilentAudioDevice.h"
 #include "Support/MemorySettingsStorage.h"
 #include "Support/RecordingBackEnds.h"
@@ -40,6 +42,8 @@ class EngineTest : public testing::Test {
   std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
   std::shared_ptr<RecordingAnalytics> conversionAnalytics = std::make_shared<RecordingAnalytics>();
   std::shared_ptr<RecordingCrashReporter> crashReporter = std::make_shared<RecordingCrashReporter>();
+  std::shared_ptr<Platform::RecordingUrlOpener> urlOpener = std::make_shared<Platform::RecordingUrlOpener>();
+  std::shared_ptr<Platform::FixedReachability> network = std::make_shared<Platform::FixedReachability>();
   /// Every line that was logged.
   std::vector<std::string> log;
 

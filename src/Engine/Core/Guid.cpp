@@ -13,7 +13,8 @@ std::string NewGuid() {
 }
 
 bool IsGuid(std::string_view text) {
-  return std::ranges::equal(text, EmptyGuid, [](unsigned char found, char pattern) {
+  constexpr std::string_view Pattern = "00000000-0000-0000-0000-000000000000";
+  return std::ranges::equal(text, Pattern, [](unsigned char found, char pattern) {
     return pattern == '-' ? found == '-' : std::isxdigit(found) != 0;
   });
 }

@@ -10,6 +10,4 @@ namespace Engine {
 std::string NewGuid();
 bool IsGuid(std::string_view text);
 
-inline constexpr std::string_view EmptyGuid = "00000000-0000-0000-0000-000000000000";
-
 }  // namespace Engine
