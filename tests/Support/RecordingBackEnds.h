@@ -29,6 +29,19 @@ struct RecordingAnalytics final : Engine::IEventAnalytics, Engine::IConversionAn
     return found;
   }
 
+  /// Each event as "name key: value, key: value", without its random id.
+  std::vector<std::string> Summaries() const {
+    std::vector<std::string> summaries;
+    for (const auto& [name, properties] : events) {
+      Engine::TextMap shown;
+      for (const auto& [key, value] : properties) {
+        if (key != "CustomEventId") shown.Add(key, value);
+      }
+      summaries.push_back(name + " " + shown.DumpToString());
+    }
+    return summaries;
+  }
+
   void TrackEvent(const std::string& name, const Engine::TextMap& properties) override {
     events.push_back({name, properties});
   }
