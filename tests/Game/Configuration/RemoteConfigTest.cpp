@@ -46,8 +46,9 @@ TEST_F(RemoteConfigTest, ALateAnswerReachesSubscribersAndItsChangesAreReported) 
   StepUntil([&] { return !server.Requests().empty(); });
   Wait(10);
   server.Answer("/config", {.body = R"({"OnboardingVideo.Enabled": true, "Cinematic.CanSkipIntro": true,
-    "Analytics.ConversionLevelsToTrack": "3.1, 3.2,3.3", "ZZExperiment.Colour": "blue", "ZZExperiment.Empty": "",
-    "ZZExperiment.None": null, "ZZExperiment.List": [1, {"a": true}], "Other": 1})"});
+    "Analytics.ConversionLevelsToTrack": "3.1, 3.2,3.3", "ZZExperiment.Colour": "blue",
+    "ZZExperiment.Empty": "", "ZZExperiment.None": null,
+    "ZZExperiment.List": [1, {"a": true}], "Other": 1})"});
   Finish(fetch);
 
   EXPECT_THAT(server.Requests().at(0).query,
