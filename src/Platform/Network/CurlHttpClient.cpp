@@ -28,6 +28,7 @@ class Transfer final {
     Set(CURLOPT_QUICK_EXIT, 1L);
     Set(CURLOPT_WRITEFUNCTION, Receive);
     Set(CURLOPT_WRITEDATA, &received_);
+    LoadAuthoritiesOnDemand();
     SetHeaders(request.headers);
     if (request.body) SetBody(*request.body);
     curl_multi_add_handle(multi_.get(), easy_.get());
@@ -70,6 +71,14 @@ class Transfer final {
   void Set(CURLoption option, Value value) {
     const CURLcode status = curl_easy_setopt(easy_.get(), option, value);
     if (status != CURLE_OK) throw std::runtime_error(curl_easy_strerror(status));
+  }
+
+  /// Parsing the system's whole bundle of certificates would hold up a frame for a tenth of a second. From its
+  /// folder of the same certificates only the one that is needed gets read.
+  void LoadAuthoritiesOnDemand() {
+    const char* folder = nullptr;
+    curl_easy_getinfo(easy_.get(), CURLINFO_CAPATH, &folder);
+    if (folder != nullptr) Set(CURLOPT_CAINFO, static_cast<const char*>(nullptr));
   }
 
   void SetHeaders(const TextMap& headers) {
