@@ -21,7 +21,11 @@ class Observable final {
   Observable() : subscribe_([](const Handler&) { return Subscription(); }) {}
   explicit Observable(std::function<Subscription(Handler)> subscribe) : subscribe_(std::move(subscribe)) {}
 
-  Subscription Subscribe(Handler handler) const { return subscribe_(std::move(handler)); }
+  Subscription Subscribe(Handler handler) const {
+    // Operators copy their handlers freely, and one that remembers something must still have one memory.
+    const auto shared = std::make_shared<Handler>(std::move(handler));
+    return subscribe_([shared](const Args&... args) { (*shared)(args...); });
+  }
 
   template <class Map, class Result = std::decay_t<std::invoke_result_t<Map, const Args&...>>>
   Observable<Result> Select(Map map) const {

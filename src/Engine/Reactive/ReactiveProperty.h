@@ -30,7 +30,9 @@ class ReactiveProperty final {
     return source.Subscribe([this](const T& value) { SetValue(value); });
   }
 
-  Subscription Subscribe(Observable<T>::Handler handler) const { return Join(state_, std::move(handler)); }
+  Subscription Subscribe(Observable<T>::Handler handler) const {
+    return Observe().Subscribe(std::move(handler));
+  }
 
   Observable<T> Observe() const {
     return Observable<T>([state = state_](auto handler) { return Join(state, std::move(handler)); });

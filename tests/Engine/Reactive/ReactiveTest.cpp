@@ -64,5 +64,16 @@ TEST_F(ReactiveTest, AnAsyncCommandRunsOneActionAtATime) {
   EXPECT_EQ(runs, 2);
 }
 
+TEST_F(ReactiveTest, AnOperatorRemembersValuesWhicheverSourceTheyCameFrom) {
+  ReactiveProperty<int> a(1);
+  ReactiveProperty<int> b(1);
+  const auto larger = CombineLatest(a.Observe(), b.Observe(), [](int x, int y) { return std::max(x, y); });
+  std::vector<int> heard;
+  const Subscription listening = DistinctUntilChanged(larger).Subscribe([&](int n) { heard.push_back(n); });
+  a.SetValue(2);
+  b.SetValue(2);
+  EXPECT_THAT(heard, testing::ElementsAre(1, 2));
+}
+
 }  // namespace
 }  // namespace Engine
