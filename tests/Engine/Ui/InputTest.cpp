@@ -2,12 +2,12 @@
 #include "Engine/Drawing/Canvas.h"
 #include "Engine/Drawing/CanvasGroup.h"
 #include "Engine/Drawing/RectMask.h"
-#include "Engine/Drawing/View.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Input.h"
 #include "Engine/Ui/Layout.h"
 #include "Engine/Ui/Toggle.h"
 #include "Support/EngineTest.h"
+#include "Support/Pointer.h"
 
 namespace Engine {
 namespace {
@@ -18,12 +18,6 @@ struct InputTest : EngineTest {
     const auto object = parent.AddChild("Square");
     object->size = Vec2(side);
     return object->Add<Target>();
-  }
-
-  static void Swipe(Vec2 from, Vec2 to) {
-    Input::Instance().Press(View::Current().ToPixels(from));
-    Input::Instance().Move(View::Current().ToPixels(to));
-    Input::Instance().Release(View::Current().ToPixels(to));
   }
 
   SceneObject& root = SceneManager::Instance().ActiveRoot();
@@ -56,10 +50,10 @@ TEST_F(InputTest, AWobbleClicksButADragGoesToTheAreaAround) {
   Subscription counting = button->clicked.Subscribe([&] { ++clicks; });
   counting += area->dragEnded.Subscribe([&](Vec2) { ++drags; });
 
-  Swipe({0, 0}, {8, 5});
-  Swipe({0, 0}, {40, 0});
+  Pointer::Swipe({0, 0}, {8, 5});
+  Pointer::Swipe({0, 0}, {40, 0});
   button->interactable = false;
-  Swipe({0, 0}, {0, 0});
+  Pointer::Swipe({0, 0}, {0, 0});
 
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(drags, 1);
@@ -74,7 +68,7 @@ TEST_F(InputTest, OneToggleOfALaidOutGroupStaysOn) {
   group->Add(left);
   group->Add(right);
 
-  for (const float x : {-60.F, 60.F, 60.F, 0.F}) Swipe({x, 0}, {x, 0});
+  for (const float x : {-60.F, 60.F, 60.F, 0.F}) Pointer::Swipe({x, 0}, {x, 0});
 
   EXPECT_FALSE(left->IsOn());
   EXPECT_TRUE(group->FirstOn() == right);

@@ -51,10 +51,6 @@ std::optional<DateTime> Parse(std::string_view text, std::string_view format) {
   return civil.IsValid() ? std::optional(DateTime::From(civil)) : std::nullopt;
 }
 
-minutes LocalOffset() {
-  return Service<IWallClock>().UtcOffset();
-}
-
 }  // namespace
 
 std::string ToISOString(DateTime dateTime) {
@@ -70,7 +66,7 @@ std::string ToRoundTripString(DateTime dateTime) {
   const std::string reading = Format(dateTime, RoundTripFormat);
   if (dateTime.kind == DateTimeKind::Unspecified) return reading;
   if (dateTime.kind == DateTimeKind::Utc) return reading + "Z";
-  const auto offset = LocalOffset().count();
+  const auto offset = Service<IWallClock>().UtcOffset().count();
   const char sign = offset < 0 ? '-' : '+';
   return fmt::format("{}{}{:02}:{:02}", reading, sign, std::abs(offset) / 60, std::abs(offset) % 60);
 }
@@ -84,7 +80,8 @@ std::optional<DateTime> FromRoundTripString(std::string_view text) {
   if (!Fits(zone, "+HH:mm") && !Fits(zone, "-HH:mm")) return std::nullopt;
 
   const minutes distance(Number(zone.substr(1, 2)) * 60 + Number(zone.substr(4)));
-  const DateTime::Ticks local = reading->ticks - (zone[0] == '-' ? -distance : distance) + LocalOffset();
+  const DateTime::Ticks local =
+      reading->ticks - (zone[0] == '-' ? -distance : distance) + Service<IWallClock>().UtcOffset();
   return DateTime{std::clamp(local, DateTime().ticks, DateTime::MaxValue().ticks), DateTimeKind::Local};
 }
 
