@@ -1,20 +1,12 @@
 #pragma once
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "Engine/Core/Guid.h"
+#include "playtest/TemporaryFolder.h"
 
-/// A new, empty folder that is removed with all that is in it.
-struct TemporaryFolder {
-  const std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("times-trail-" + Engine::NewGuid());
-
-  TemporaryFolder() { std::filesystem::create_directory(path); }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  ~TemporaryFolder() { std::filesystem::remove_all(path); }
-
+/// A temporary folder whose files a test writes and reads.
+struct TemporaryFolder : Playtest::TemporaryFolder {
   void Write(const std::string& name, const std::string& text) const { std::ofstream(path / name) << text; }
 
   std::string Read(const std::string& name) const {

@@ -6,12 +6,12 @@
 
 namespace Engine {
 
-void* Device::Find(std::type_index type) const {
+const std::shared_ptr<void>& Device::Find(std::type_index type) const {
   const auto found = services_.find(type);
   if (found == services_.end()) {
     throw std::logic_error("The device has no " + boost::core::demangle(type.name()) + ".");
   }
-  return found->second.get();
+  return found->second;
 }
 
 }  // namespace Engine

@@ -27,11 +27,17 @@ class Device final {
 
   template <class Interface>
   Interface& Get() const {
-    return *static_cast<Interface*>(Find(typeid(Interface)));
+    return *static_cast<Interface*>(Find(typeid(Interface)).get());
+  }
+
+  /// For a service that is going to be wrapped by its replacement.
+  template <class Interface>
+  std::shared_ptr<Interface> Share() const {
+    return std::static_pointer_cast<Interface>(Find(typeid(Interface)));
   }
 
  private:
-  void* Find(std::type_index type) const;
+  const std::shared_ptr<void>& Find(std::type_index type) const;
 
   std::map<std::type_index, std::shared_ptr<void>> services_;
 };

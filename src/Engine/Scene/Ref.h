@@ -42,8 +42,8 @@ class Ref final {
   operator T&() const { return **this; }
 
   /// A component stands for its object wherever one is wanted.
-  template <std::same_as<SceneObject> Owner>
-    requires(!std::same_as<T, SceneObject>)
+  template <class Owner>
+    requires(std::same_as<const Owner, const SceneObject> && !std::same_as<T, SceneObject>)
   operator Owner&() const {
     return (*this)->Owner();
   }

@@ -73,8 +73,8 @@ class Transfer final {
     if (status != CURLE_OK) throw std::runtime_error(curl_easy_strerror(status));
   }
 
-  /// Parsing the system's whole bundle of certificates would hold up a frame for a tenth of a second. From its
-  /// folder of the same certificates only the one that is needed gets read.
+  /// Parsing the system's whole bundle of certificates would hold up a frame for a tenth of a second. From
+  /// its folder of the same certificates only the one that is needed gets read.
   void LoadAuthoritiesOnDemand() {
     const char* folder = nullptr;
     curl_easy_getinfo(easy_.get(), CURLINFO_CAPATH, &folder);

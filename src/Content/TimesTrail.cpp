@@ -1,0 +1,28 @@
+#include "Content/TimesTrail.h"
+
+#include "Content/Assets/Scenes.h"
+#include "Content/Assets/Wardrobe.h"
+#include "Content/Start/LoadingScene.h"
+#include "Content/Start/StartPlayingScene.h"
+#include "Content/Vocabulary/Sounds.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Game/Game.h"
+
+namespace Content {
+namespace {
+
+void RegisterScenes(SceneManager& scenes) {
+  scenes.Register(Scenes::Loading, LoadingScene);
+  scenes.Register(Scenes::StartPlaying, StartPlayingScene);
+}
+
+}  // namespace
+
+void StartTimesTrail(Application& application) {
+  AddMixerGroups();
+  RegisterScenes(SceneManager::Instance());
+  Game::Load(Wardrobe());
+  application.Start(Scenes::StartPlaying);
+}
+
+}  // namespace Content

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Content/World/Place.h"
+#include "Engine/Scene/SceneObject.h"
+
+namespace Content {
+
+/// The height at which feet stand on the trail.
+inline constexpr float TrailHeight = -268;
+
+struct SceneryPlan {
+  /// Chooses the kind of road and which plants stand where.
+  int variation = 0;
+  /// How far to the right of the origin the camera will travel.
+  float length = 0;
+};
+
+/// A place seen from the side, in layers that lag behind the camera the farther away they are.
+void Scenery(SceneObject& parent, const Place& place, SceneryPlan plan = {});
+
+}  // namespace Content

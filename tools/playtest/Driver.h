@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "Engine/Application.h"
+#include "Platform/Headless/Screenshots.h"
+#include "playtest/Happenings.h"
+#include "playtest/Options.h"
+#include "playtest/Sight.h"
+#include "playtest/TemporaryFolder.h"
+
+namespace Playtest {
+
+/// Plays the real game without a window, in fixed steps of 1/60 s and as fast as it can. Input goes through
+/// the hit test that a finger goes through. Whatever cannot be carried out throws.
+class Driver final {
+ public:
+  static constexpr float FrameTime = 1.F / 60;
+
+  explicit Driver(Options options = {});
+
+  void Wait(float seconds);
+  void Tap(Engine::Vec2 pixel);
+  void Tap(const std::string& targetName);
+  void Drag(Engine::Vec2 from, Engine::Vec2 to, float seconds);
+  void Type(const std::string& text);
+  void Back();
+  void Resize(Engine::Vec2 size);
+
+  Sight Look() const;
+  void Shot(const std::string& file);
+  /// A stored setting as text, decrypted.
+  std::optional<std::string> Stored(const std::string& key) const;
+
+  /// Closes the game as closing its window does.
+  void Quit() { application_.reset(); }
+  /// Quits, and starts again on the same data folder.
+  void Restart();
+
+  bool IsRunning() const { return application_.has_value(); }
+  const std::string& Scene() const { return scene_; }
+  /// Whoever has looked at them may clear them.
+  Happenings happenings;
+
+ private:
+  void Start();
+  void Step();
+  void RequireRunning() const;
+
+  std::optional<TemporaryFolder> temporaryData_;
+  Options options_;
+  std::string scene_;
+  Engine::Subscription listening_;
+  std::optional<Engine::Application> application_;
+};
+
+}  // namespace Playtest

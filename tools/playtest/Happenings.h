@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Engine/Core/TextMap.h"
+
+namespace Playtest {
+
+struct AnalyticsEvent {
+  std::string name;
+  Engine::TextMap properties;
+};
+
+/// What the game has told the outside world.
+struct Happenings {
+  std::vector<AnalyticsEvent> events;
+  std::vector<std::string> urls;
+  std::vector<std::string> errors;
+};
+
+}  // namespace Playtest

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "Engine/Core/Math.h"
+
+namespace Playtest {
+
+struct Options {
+  /// The folder of the game's files; a temporary one when empty.
+  std::string data;
+  std::uint32_t seed = 1;
+  Engine::Vec2 size{1280, 720};
+  /// The device's language.
+  std::string language = "en";
+  /// The active level to store before the game starts, as "2.6"; the stored one when empty.
+  std::string level;
+  bool offline = false;
+  /// Build settings to override.
+  std::map<std::string, std::string> settings;
+};
+
+}  // namespace Playtest
