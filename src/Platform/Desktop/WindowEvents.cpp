@@ -31,6 +31,7 @@ void ForwardWindowChange(const SDL_WindowEvent& event) {
 void ForwardKey(const SDL_KeyboardEvent& event) {
   const SDL_Keycode key = event.keysym.sym;
   if (key == SDLK_BACKSPACE) Input::Instance().Backspace();
+  if (key == SDLK_RETURN || key == SDLK_KP_ENTER) Input::Instance().Type("\n");
   if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && event.repeat == 0) Input::Instance().Back();
 }
 
