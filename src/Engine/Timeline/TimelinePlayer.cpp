@@ -61,7 +61,7 @@ void TimelinePlayer::Start() {
 
 void TimelinePlayer::Advance() {
   const float end = Duration();
-  time += Frames().deltaTime;
+  time += ignoresTimeScale ? Frames().unscaledDeltaTime : Frames().deltaTime;
   if (loop && end > 0) time = std::fmod(time, end);
   const bool ends = !loop && time >= end - Playhead::Tolerance;
   if (ends) time = end;

@@ -20,6 +20,8 @@ class TimelinePlayer final : public Component {
  public:
   bool playOnEnable = false;
   bool loop = false;
+  /// For what has to move while the game is paused, such as the pause menu.
+  bool ignoresTimeScale = false;
   /// Unless set, the latest end of any track.
   std::optional<float> duration;
   /// Seconds from the start; 0 again after every stop.

@@ -128,6 +128,15 @@ TEST_F(StatesTest, AnObjectThatIsWantedAgainWhileItHidesStays) {
   EXPECT_TRUE(menu->Owner().IsActive());
 }
 
+TEST_F(StatesTest, APauseMenuCanMoveWhileGameTimeStandsStill) {
+  const auto menu = BuildPauseMenu();
+  menu->showTimelines[0]->ignoresTimeScale = true;
+  Frames().timeScale = 0;
+  mode->SetState(paused);
+  Wait(0.1F);
+  EXPECT_GT(menu->showTimelines[0]->time, 0);
+}
+
 TEST_F(StatesTest, ThePauseStopsTimeAndSoundUntilASceneIsLoaded) {
   Build([this](SceneObject& root) {
     const auto manager = root.Add<GameRunningStateManager>();
