@@ -1,10 +1,8 @@
 #include "Game/Configuration/RemoteConfig.h"
 
-#include <boost/algorithm/string/finder.hpp>
-#include <boost/algorithm/string/iter_find.hpp>
-
 #include "Engine/Core/Device.h"
 #include "Engine/Services/BuildSettings.h"
+#include "Game/Infrastructure/Extensions/StringExtensions.h"
 
 namespace Corvel::Multiplication {
 
@@ -12,9 +10,7 @@ BetaClubRemoteConfig::BetaClubRemoteConfig()
     : apiServiceUrl("BetaTesters.ApiEndpoint", Service<BuildSettings>().Get("betaServiceUrl")) {}
 
 std::vector<std::string> AnalyticsRemoteConfig::ConversionLevelsToTrack() const {
-  std::vector<std::string> levelIds;
-  boost::iter_split(levelIds, conversionLevelsToTrackAsString.Value(), boost::first_finder(", "));
-  return levelIds;
+  return StringExtensions::Split(conversionLevelsToTrackAsString.Value(), ", ");
 }
 
 }  // namespace Corvel::Multiplication
