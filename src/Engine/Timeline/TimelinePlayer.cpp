@@ -61,11 +61,7 @@ void TimelinePlayer::Start() {
 
 void TimelinePlayer::Advance() {
   const float end = Duration();
-<<<<<<< HEAD
   time += ignoresTimeScale ? Frames().unscaledDeltaTime : Frames().deltaTime;
-=======
-  time += unscaledTime ? Frames().unscaledDeltaTime : Frames().deltaTime;
->>>>>>> 64cec76 (Let a timeline play in real time, for what moves while the game is paused)
   if (loop && end > 0) time = std::fmod(time, end);
   const bool ends = !loop && time >= end - Playhead::Tolerance;
   if (ends) time = end;

@@ -20,13 +20,8 @@ class TimelinePlayer final : public Component {
  public:
   bool playOnEnable = false;
   bool loop = false;
-<<<<<<< HEAD
   /// For what has to move while the game is paused, such as the pause menu.
   bool ignoresTimeScale = false;
-=======
-  /// Plays in real time instead, and so also while the game is paused.
-  bool unscaledTime = false;
->>>>>>> 64cec76 (Let a timeline play in real time, for what moves while the game is paused)
   /// Unless set, the latest end of any track.
   std::optional<float> duration;
   /// Seconds from the start; 0 again after every stop.
