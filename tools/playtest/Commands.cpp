@@ -64,6 +64,8 @@ void Run(Driver& driver, const std::string& command, const std::string& rest, Js
     driver.Resize({n[0], n[1]});
   } else if (command == "restart") {
     driver.Restart();
+  } else if (command == "load") {
+    driver.Load(rest);
   } else if (command == "look") {
     Describe(driver.Look(), answer);
   } else if (command == "shot") {

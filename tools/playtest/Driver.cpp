@@ -97,6 +97,13 @@ void Driver::Resize(Vec2 size) {
   Step();
 }
 
+void Driver::Load(const std::string& scene) {
+  RequireRunning();
+  const auto load = SceneManager::Instance().Load({scene});
+  while (!load->completion.GetTask().IsDone()) Step();
+  load->completion.GetTask().RethrowError();
+}
+
 Sight Driver::Look() const {
   RequireRunning();
   return Sight::Now();

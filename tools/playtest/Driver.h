@@ -28,6 +28,8 @@ class Driver final {
   void Type(const std::string& text);
   void Back();
   void Resize(Engine::Vec2 size);
+  /// Goes straight to a scene, by its name.
+  void Load(const std::string& scene);
 
   Sight Look() const;
   void Shot(const std::string& file);
