@@ -68,6 +68,10 @@ const ReactiveProperty<std::shared_ptr<const ISectionConfiguration>>& GameState:
   return Slot<PlanOfCurrentMode>().property;
 }
 
+bool GameState::UsesEastArabicNumbers() {
+  return NumbersFormat().Value() == GameNumbersFormat::EastArabic;
+}
+
 bool GameState::IsRTLLanguage() {
   return Localization::Instance().SelectedLocale().IsRightToLeft();
 }

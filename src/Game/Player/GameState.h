@@ -32,6 +32,7 @@ CustomModeState& CustomModeSettings();
 const ReactiveProperty<std::shared_ptr<const ISectionConfiguration>>& SectionsConfiguration();
 
 bool IsRTLLanguage();
+bool UsesEastArabicNumbers();
 
 }  // namespace GameState
 }  // namespace Corvel::Multiplication

@@ -19,6 +19,12 @@ def heart(color):
     return group(path(HEART, color, **outline()), highlight("M-17 -9Q-15 -15 -10 -14", 4, 0.8), y=-1)
 
 
+def heart_half(side):
+    """One side of a broken heart: -1 is the left, 1 the right."""
+    lobe = f"M0 24C{44 * side} -4 {22 * side} -38 0 -14"
+    return group(path(lobe + "L-5 -4L5 4L-3 13Z", RED, **outline()), y=-1)
+
+
 def big_star():
     corners = around(0, 5, [57, 32] * 5)
     return [
@@ -93,6 +99,8 @@ def draw():
     save_centred("ui/coin", 68, 68, *coin())
     save_centred("ui/heart", 64, 60, heart(RED))
     save_centred("ui/heart-empty", 64, 60, heart(GREY))
+    save_centred("ui/heart-left", 64, 60, heart_half(-1))
+    save_centred("ui/heart-right", 64, 60, heart_half(1))
     save_centred("ui/star", 48, 48, star(0, 2, 22, YELLOW, waist=0.54, **outline(4)))
     save_centred("ui/star-big", 120, 120, *big_star())
     save_centred("ui/candy", 110, 80, candy())

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Game/Problems/MultiplicationProblem.h"
+
+namespace Corvel::Multiplication {
+
+/// The trick by which a fact is explained. Where several apply, the first one counts.
+enum class MultiplicationProblemType { ZERO, ONE, TEN, ELEVEN, DEFAULT };
+
+MultiplicationProblemType GetMultiplicationProblemType(const MultiplicationProblem& problem);
+
+}  // namespace Corvel::Multiplication

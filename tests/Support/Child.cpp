@@ -1,0 +1,73 @@
+#include "Support/Child.h"
+
+#include <vector>
+
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+namespace {
+
+/// In reading order, whatever the script of their digits.
+std::vector<int> NumbersIn(const std::string& text) {
+  const auto units = icu::UnicodeString::fromUTF8(text);
+  std::vector<int> numbers;
+  for (int i = 0; i < units.length(); ++i) {
+    if (!u_isdigit(units[i])) continue;
+    if (i == 0 || !u_isdigit(units[i - 1])) numbers.push_back(0);
+    numbers.back() = numbers.back() * 10 + u_charDigitValue(units[i]);
+  }
+  return numbers;
+}
+
+}  // namespace
+
+bool Child::IsAsked() const {
+  const Playtest::Sight sight = game->Look();
+  return sight.Text("ProblemLine") != nullptr &&
+         (sight.Target("Option") != nullptr || sight.Target("EnterButton") != nullptr);
+}
+
+Child::Problem Child::WaitForProblem() {
+  WaitUntil("a problem", [this] { return IsAsked(); });
+  const std::vector<int> numbers = NumbersIn(Read("ProblemLine").value());
+  return {numbers.at(0), numbers.at(1)};
+}
+
+void Child::CloseCorrection() {
+  Press("ProceedButton");
+  WaitUntil("the correction to close", [this] { return !Read("Tip"); });
+}
+
+void Child::SolveAction() {
+  const auto isOver = [this, before = Events("ActionCompleted").size()] {
+    return Events("ActionCompleted").size() > before;
+  };
+  while (!isOver()) {
+    AnswerRightly();
+    WaitUntil("the next problem", [&] { return IsAsked() || isOver(); });
+  }
+}
+
+Child::Problem Child::Answer(bool rightly) {
+  const Problem problem = WaitForProblem();
+  if (CanTap("Option")) {
+    Choose(problem.Answer(), rightly);
+  } else {
+    Enter(problem.Answer() + (rightly ? 0 : 1));
+  }
+  return problem;
+}
+
+void Child::Choose(int answer, bool rightly) {
+  for (const auto& target : game->Look().targets) {
+    if (target.name == "Option" && (NumbersIn(target.label).at(0) == answer) == rightly) {
+      return game->Tap(target.pixel);
+    }
+  }
+  throw std::runtime_error("No option suits " + Read("ProblemLine").value());
+}
+
+void Child::Enter(int number) {
+  for (const char digit : std::to_string(number)) game->Tap(std::string(1, digit));
+  game->Tap("EnterButton");
+}
