@@ -33,6 +33,22 @@ Child::Problem Child::WaitForProblem() {
   return {numbers.at(0), numbers.at(1)};
 }
 
+void Child::GoOnUntil(const std::string& what, const std::function<bool()>& condition) {
+  const auto goOn = [&] {
+    if (condition()) return true;
+    for (const char* target : {"ProceedButton", "TouchTarget"}) {
+      if (CanTap(target)) game->Tap(target);
+    }
+    return false;
+  };
+  WaitUntil(what, goOn, 90);
+}
+
+Child::Problem Child::GoOnToProblem() {
+  GoOnUntil("a problem", [this] { return IsAsked(); });
+  return WaitForProblem();
+}
+
 void Child::CloseCorrection() {
   Press("ProceedButton");
   WaitUntil("the correction to close", [this] { return !Read("Tip"); });

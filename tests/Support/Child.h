@@ -19,6 +19,9 @@ class Child : public Journey {
   /// Whether a problem is waiting for its answer now.
   bool IsAsked() const;
   Problem WaitForProblem();
+  /// Touches and proceeds through whatever a level shows, until the condition holds.
+  void GoOnUntil(const std::string& what, const std::function<bool()>& condition);
+  Problem GoOnToProblem();
 
   /// Both wait for the problem, and say which it was. A wrong answer is followed by its correction.
   Problem AnswerRightly() { return Answer(true); }
