@@ -2,6 +2,7 @@
 
 #include "Content/Assets/Scenes.h"
 #include "Content/Assets/Wardrobe.h"
+#include "Content/Map/MapScene.h"
 #include "Content/Start/LoadingScene.h"
 #include "Content/Start/StartPlayingScene.h"
 #include "Content/Vocabulary/Sounds.h"
@@ -14,6 +15,7 @@ namespace {
 void RegisterScenes(SceneManager& scenes) {
   scenes.Register(Scenes::Loading, LoadingScene);
   scenes.Register(Scenes::StartPlaying, StartPlayingScene);
+  scenes.Register(Scenes::Map, MapScene);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ void StartPlayingScene(SceneObject& root) {
   Meadow(root);
   auto screen = Screen(root, "Controls");
   GameTitle(screen);
-  LeadsTo(StartButton(screen), Scenes::StartPlaying);
+  LeadsTo(StartButton(screen), Scenes::Map);
   OpeningCurtain(root);
 }
 

@@ -86,7 +86,11 @@ void TeachToWalk(SkeletonAnimation& koala, MovementController& controller) {
   controller.target = body;
   controller.right = directions->initialState = Direction(directions, koala, false);
   controller.left = Direction(directions, koala, true);
+  AddFootsteps(koala);
+}
 
+void AddFootsteps(SkeletonAnimation& koala) {
+  SceneObject& body = koala.Owner();
   auto steps = body.Add<PlayAudioClipForAnimationEvent>();
   steps->character = koala;
   steps->eventName = "footstep";

@@ -35,6 +35,7 @@ Ref<LookAtTargetController> AddGaze(SkeletonAnimation& koala);
 
 /// Gives a movement controller on the koala's object its two directions, and the koala its footsteps.
 void TeachToWalk(SkeletonAnimation& koala, MovementController& controller);
+void AddFootsteps(SkeletonAnimation& koala);
 /// The gait in which no foot slides at `speed`, which must be above 200 pixels a second. A controller that
 /// measures in spline lengths gives that length as `unit`.
 CycleConfiguration Gait(float speed, float unit = 1);

@@ -1,0 +1,47 @@
+#include "Content/Map/MapScene.h"
+
+#include "Content/Map/Trail.h"
+#include "Content/Vocabulary/CoinCounter.h"
+#include "Content/Vocabulary/Controls.h"
+#include "Content/Vocabulary/Motion.h"
+#include "Content/Vocabulary/Navigation.h"
+#include "Content/Vocabulary/Placement.h"
+#include "Content/Vocabulary/Shapes.h"
+#include "Content/Vocabulary/Sounds.h"
+#include "Engine/Ui/Layout.h"
+#include "Game/Scenes/GameModeComponents.h"
+
+namespace Content {
+namespace {
+
+Ref<SceneObject> MenuButtons(SceneObject& menu, bool followsWritingDirection) {
+  auto row = Hidden(Row(menu, 22));
+  row->Get<LinearLayout>()->followsWritingDirection = followsWritingDirection;
+  LeadsTo(IconButton(row, "WardrobeButton", "shirt", Face::Orange), Scenes::Wardrobe);
+  LeadsTo(IconButton(row, "AlbumButton", "camera", Face::Purple), Scenes::Album);
+  LeadsTo(IconButton(row, "ProgressButton", "grid", Face::Teal), Scenes::Progress);
+  return row;
+}
+
+void Menu(SceneObject& screen) {
+  auto menu = Pin(screen.AddChild("Menu"), Edge::Bottom, {0, 63});
+  auto panel = menu->Add<MapMenuButtonsPanel>();
+  panel->genericButtonLayout = MenuButtons(menu, false);
+  panel->customModeButtonLayout = MenuButtons(menu, true);
+  SlideIn(Entrance(menu), menu, {0, -60}, 0, 0.3F);
+}
+
+}  // namespace
+
+void MapScene(SceneObject& root) {
+  PlayMusic("music-map");
+  Trail(Screen(root, "Trail"));
+
+  auto controls = Screen(root, "Controls");
+  Pin(CoinCounter(controls), Edge::TopLeft, {112, 66});
+  Pin(IconButton(controls, "ParentsButton", "parents"), Edge::TopRight, {66, 65});
+  Menu(controls);
+  OpeningCurtain(root);
+}
+
+}  // namespace Content
