@@ -28,8 +28,7 @@ Ref<SceneObject> Star(SceneObject& button) {
 
 /// Shows a new player where to begin, for as long as `halo` marks the point as the active one.
 void HelpingHand(SceneObject& spot, Ref<SceneObject> halo) {
-  auto hand = Named(At(Art(spot, "ui/hand"), {42, -78}), "HelpingHand");
-  hand->Owner().rotation = 20;
+  auto hand = Named(At(Art(spot, "ui/hand"), {44, -80}), "HelpingHand");
   Bob(hand, {8, -20}, 0.9F);
   spot.untilDestroyed += EveryValueChanged([halo] {
                            return halo->ActiveSelf();

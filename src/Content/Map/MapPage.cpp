@@ -19,8 +19,8 @@ namespace {
 
 void Landscape(SceneObject& page, const Place& place) {
   Art(page, place.PictureOf("map"));
-  Bob(At(Scaled(Art(page, place.PictureOf("drift")), 0.55F), {-560, 225}), {330, 0}, 46);
-  Bob(At(Scaled(Art(page, place.PictureOf("drift")), 0.45F), {590, 215}), {-280, 0}, 38);
+  Bob(At(Scaled(Art(page, place.PictureOf("drift")), 0.55F), {-600, 262}), {300, 0}, 46);
+  Bob(At(Scaled(Art(page, place.PictureOf("drift")), 0.45F), {540, 300}), {-220, 0}, 38);
 
   auto twinkles = At(Sized(page.AddChild("Twinkles"), {1280, 480}), {0, -100})->Add<ParticleSystem>();
   twinkles->pictures = {"particles/spark"};

@@ -1,5 +1,6 @@
 #include "Content/Map/MapScene.h"
 
+#include "Content/Assets/SharedAsset.h"
 #include "Content/Map/Trail.h"
 #include "Content/Vocabulary/CoinCounter.h"
 #include "Content/Vocabulary/Controls.h"
@@ -9,16 +10,30 @@
 #include "Content/Vocabulary/Shapes.h"
 #include "Content/Vocabulary/Sounds.h"
 #include "Engine/Ui/Layout.h"
+#include "Game/Levels/Help.h"
 #include "Game/Scenes/GameModeComponents.h"
 
 namespace Content {
 namespace {
 
+void PointOutNewPhoto(Ref<Button> albumButton) {
+  auto hand = Hidden(Named(At(Art(albumButton, "ui/hand"), {-18, 100}), "AlbumHand"));
+  hand->Owner().rotation = 180;
+  Bob(Scaled(hand, 0.8F), {0, 18}, 0.9F);
+
+  auto help = albumButton->Owner().Add<UIHelpPointer>();
+  help->button = albumButton;
+  help->helpContent = hand->Owner();
+  help->state = SharedAsset<SettingsHelpActionStatusVariable>("AlbumHelp");
+  // The album opens at the new photo only while the hint is still due, and then marks it as seen.
+  help->updateStateOnClick = false;
+}
+
 Ref<SceneObject> MenuButtons(SceneObject& menu, bool followsWritingDirection) {
   auto row = Hidden(Row(menu, 22));
   row->Get<LinearLayout>()->followsWritingDirection = followsWritingDirection;
   LeadsTo(IconButton(row, "WardrobeButton", "shirt", Face::Orange), Scenes::Wardrobe);
-  LeadsTo(IconButton(row, "AlbumButton", "camera", Face::Purple), Scenes::Album);
+  PointOutNewPhoto(LeadsTo(IconButton(row, "AlbumButton", "camera", Face::Purple), Scenes::Album));
   LeadsTo(IconButton(row, "ProgressButton", "grid", Face::Teal), Scenes::Progress);
   return row;
 }

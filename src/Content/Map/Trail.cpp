@@ -59,11 +59,11 @@ void Arrows(Map& map) {
 }
 
 void Signpost(Map& map) {
-  auto sign = Pin(Row(map.Owner(), -28), Edge::Top, {0, 66});
-  auto plate = Slab(sign, "pill", {460, 80});
-  map.title = Named(Caption(plate, {}, {380, 60}, 42), "SectionTitle")->Owner().Get<LocalizedText>();
+  auto sign = Pin(Row(map.Owner(), -52), Edge::Top, {0, 66});
+  auto plate = Slab(sign, "pill", {490, 80});
+  map.title = Named(Caption(plate, {}, {376, 60}, 42), "SectionTitle")->Owner().Get<LocalizedText>();
 
-  auto badge = Slab(sign, "pill", {150, 80}, Palette::Yellow);
+  auto badge = Slab(sign, "pill", {156, 92}, Palette::Yellow);
   badge->Owner().Add<NotActiveWhenCustomMode>();
   map.tablesLabel = Label(badge, "SectionTables", {120, 64}, 48);
 
