@@ -35,10 +35,10 @@ void HelpingHand(SceneObject& spot, Ref<SceneObject> halo) {
                          }).Subscribe([hand](bool isActive) { hand->Owner().SetActive(isActive); });
 }
 
-void Looks(MapPoint& point, const CurriculumLevel& level) {
+void Looks(MapPoint& point, SceneObject& ground, const CurriculumLevel& level) {
   SceneObject& spot = point.Owner();
-  point.activeDecoration = Halo(spot);
-  if (level.isFinale) Sway(At(Prop(spot, "ui/flag"), {58, 10}), 3);
+  point.activeDecoration = Halo(ground);
+  if (level.isFinale) Sway(At(Prop(ground, "ui/flag"), {94, 24}), 3);
 
   point.button = BareButton(spot, "Point" + std::to_string(level.id.levelId), {100, 100});
   point.activeImage = "ui/point-active";
@@ -53,23 +53,25 @@ void Looks(MapPoint& point, const CurriculumLevel& level) {
   if (level.id == LevelDescriptor{1, 1}) HelpingHand(spot, point.activeDecoration);
 }
 
+Ref<SceneObject> Stop(SceneObject& layer, Ref<Spline> road, float percentage) {
+  auto onRoad = layer.AddChild("Stop")->Add<SplinePositionConstraint2D>();
+  onRoad->spline = std::move(road);
+  onRoad->percentage = percentage;
+  return onRoad->Owner();
+}
+
 }  // namespace
 
 Ref<MapPoint> LevelPoint(SceneObject& page, const CurriculumLevel& level, Ref<Spline> road,
                          float percentage) {
-  auto spot = page.AddChild("Stop");
-  auto onRoad = spot->Add<SplinePositionConstraint2D>();
-  onRoad->spline = std::move(road);
-  onRoad->percentage = percentage;
-
-  auto point = spot->Add<MapPoint>();
+  auto point = Stop(page, road, percentage)->Add<MapPoint>();
   point->levelId = level.id.levelId;
   point->cinematicLevel = level.isFinale;
   point->level = Scenes::Level(level.id.sectionId, level.id.levelId);
   point->sceneLoader = Scenes::Loader();
   point->selectedLevelIndex = Variables::SelectedLevelIndex();
   point->untilDestroyed += point->refused.Subscribe([] { PlayUiSound("locked"); });
-  Looks(point, level);
+  Looks(point, Stop(road, road, percentage), level);
   return point;
 }
 

@@ -47,6 +47,11 @@ Ref<SceneObject> Mood(SkeletonAnimation& character, Ref<AnimationReferenceAsset>
   return mood->Owner();
 }
 
+void Cheer(SkeletonAnimation& character, int track) {
+  character.State().SetAnimation(track, "cheer", false);
+  character.State().AddEmptyAnimation(track, 0.15F, 0);
+}
+
 void Resident(SceneObject& page, const Place& place, MapSection& section) {
   constexpr int CelebrationTrack = 1;
   constexpr int GreetingTrack = 2;
@@ -55,27 +60,30 @@ void Resident(SceneObject& page, const Place& place, MapSection& section) {
   section.celebration = Mood(monster, MonsterAnimation("cheer"), CelebrationTrack);
 
   button->untilDestroyed += button->clicked.Subscribe([monster, voice = Speaker(button, Bus::Emotions)] {
-    monster->State().SetAnimation(GreetingTrack, "cheer", false);
-    monster->State().AddEmptyAnimation(GreetingTrack, 0.15F, 0);
+    Cheer(monster, GreetingTrack);
     voice->PlayOneShot("monster");
   });
 }
 
 void Traveller(SceneObject& page, MapSection& section) {
   section.pointer = Hidden(page.AddChild("Pointer"));
-  auto koala = At(Scaled(Koala(section.pointer), 0.45F), {0, 42});
+  auto koala = At(Scaled(Koala(section.pointer), 0.45F), {0, 44});
   section.walking = Mood(koala, KoalaAnimation("walk"), KoalaTrack::Walk);
   AddFootsteps(koala);
+  koala->untilDestroyed += section.pointerArrived.Subscribe([koala] {
+    Cheer(koala, KoalaTrack::Acting);
+    PlayUiSound("sparkle");
+  });
 }
 
 void Furnish(SceneObject& page, const CurriculumSection& plan, MapSection& section) {
   const Place& place = PlaceNamed(plan.place);
   Landscape(page, place);
   Resident(page, place, section);
-  Traveller(page, section);
-
   section.road = page.AddChild("Road")->Add<Spline>();
   section.road->knots = place.road;
+  Traveller(page, section);
+
   for (const CurriculumLevel& level : plan.levels) {
     const float along = section.road->PercentageOfKnot(place.stops.at(level.id.levelId - 1));
     section.mapPoints.push_back(LevelPoint(page, level, section.road, along));

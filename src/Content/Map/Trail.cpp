@@ -59,13 +59,13 @@ void Arrows(Map& map) {
 }
 
 void Signpost(Map& map) {
-  auto sign = Pin(Row(map.Owner(), -52), Edge::Top, {0, 66});
-  auto plate = Slab(sign, "pill", {490, 80});
+  auto sign = Pin(Row(map.Owner(), 8), Edge::Top, {0, 66});
+  auto plate = Slab(sign, "pill", {430, 80});
   map.title = Named(Caption(plate, {}, {376, 60}, 42), "SectionTitle")->Owner().Get<LocalizedText>();
 
-  auto badge = Slab(sign, "pill", {156, 92}, Palette::Yellow);
+  auto badge = Slab(sign, "pill", {150, 80}, Palette::Yellow);
   badge->Owner().Add<NotActiveWhenCustomMode>();
-  map.tablesLabel = Label(badge, "SectionTables", {120, 64}, 48);
+  map.tablesLabel = Label(badge, "SectionTables", {114, 64}, 48);
 
   auto nod = Timeline(sign);
   nod->Add<ScaleTrack>(sign).Key(0, Vec2(0.85F)).Key(0.3F, Vec2(1), Ease::OutBack);

@@ -12,6 +12,7 @@ Task<> MapSection::MovePointerToActiveMapPoint(Ref<MapPoint> previousActive, Ref
   walking->SetActive(true);
   co_await Tween::AlongSpline(pointer, road, previousActive->RoadPosition(), goal, Seconds);
   walking->SetActive(false);
+  pointerArrived.Emit();
 }
 
 }  // namespace Corvel::Multiplication

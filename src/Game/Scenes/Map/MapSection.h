@@ -27,6 +27,9 @@ class MapSection final : public Component {
   /// Activated in a section that is completed.
   Ref<SceneObject> celebration;
 
+  /// At the end of a walk.
+  Event<> pointerArrived;
+
   Task<> MovePointerToActiveMapPoint(Ref<MapPoint> previousActive, Ref<MapPoint> currentActive);
 };
 
