@@ -21,11 +21,7 @@ class MapJourney : public Journey {
     OpenMap();
   }
 
-  void OpenMap() {
-    const auto loading = Scenes::Loader()->LoadScene(Scenes::Map);
-    WaitForScene(Scenes::Loading.name);
-    WaitForScene(Scenes::Map.name);
-  }
+  void OpenMap() { game->Load(Scenes::Map.name); }
 
   void ReturnHavingReached(int sectionId, int levelId) {
     GameState::Progress().SetActiveSectionAndLevel(sectionId, levelId, true);
@@ -101,7 +97,7 @@ TEST_F(MapJourney, ProgressIsShownOnceAsAWalkOrASlide) {
   ReturnHavingReached(2, 6);
   EXPECT_EQ(Points(), "*****-");
   EXPECT_GT(PointerDistanceTo(6), 50);
-  game->Wait(0.6F);
+  game->Wait(0.9F);
   EXPECT_EQ(Points(), "*****!");
   EXPECT_LT(PointerDistanceTo(6), 1);
 

@@ -66,6 +66,7 @@ void Resident(SceneObject& page, const Place& place, MapSection& section) {
 }
 
 void Traveller(SceneObject& page, MapSection& section) {
+  section.secondsBeforeWalk = 0.25F;
   section.pointer = Hidden(page.AddChild("Pointer"));
   auto koala = At(Scaled(Koala(section.pointer), 0.45F), {0, 44});
   section.walking = Mood(koala, KoalaAnimation("walk"), KoalaTrack::Walk);

@@ -16,6 +16,8 @@ class MapSection final : public Component {
   LocalizedString title;
   /// The tables that are learnt here, such as "×2".
   std::string tables;
+  /// Lets the scene come into view before the pointer sets off.
+  float secondsBeforeWalk = 0;
 
   // These are not needed until the section is first shown.
   Ref<Spline> road;
