@@ -3,6 +3,7 @@
 #include "Content/Assets/Scenes.h"
 #include "Content/Assets/Wardrobe.h"
 #include "Content/Map/MapScene.h"
+#include "Content/Rewards/RewardScenes.h"
 #include "Content/Start/LoadingScene.h"
 #include "Content/Start/StartPlayingScene.h"
 #include "Content/Vocabulary/Sounds.h"
@@ -13,6 +14,9 @@ namespace Content {
 namespace {
 
 void RegisterScenes(SceneManager& scenes) {
+  scenes.Register(Scenes::Wardrobe, WardrobeScene);
+  scenes.Register(Scenes::Album, AlbumScene);
+  scenes.Register(Scenes::Progress, ProgressScene);
   scenes.Register(Scenes::Loading, LoadingScene);
   scenes.Register(Scenes::StartPlaying, StartPlayingScene);
   scenes.Register(Scenes::Map, MapScene);

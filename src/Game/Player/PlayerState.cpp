@@ -39,6 +39,10 @@ PlayerState PlayerState::Load() {
   return PlayerState(Record.Load<PlayerGameState>());
 }
 
+bool PlayerState::HasPurchased(const IPurchasableItem& item) const {
+  return std::ranges::count(purchasedItems_.Value(), item.ItemId()) > 0;
+}
+
 void PlayerState::PurchaseItem(const IPurchasableItem& item) {
   if (!CanPurchase(item)) throw std::out_of_range("Not enough gold to pay for item.");
   auto purchased = purchasedItems_.Value();

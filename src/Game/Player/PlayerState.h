@@ -36,6 +36,7 @@ class PlayerState final {
   const Event<const std::string&>& ItemPurchased() const { return itemPurchased_; }
 
   bool CanPurchase(const IPurchasableItem& item) const { return gold_.Value() >= item.Price(); }
+  bool HasPurchased(const IPurchasableItem& item) const;
   /// Throws when the coins do not suffice.
   void PurchaseItem(const IPurchasableItem& item);
 

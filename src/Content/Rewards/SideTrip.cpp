@@ -1,0 +1,17 @@
+#include "Content/Rewards/SideTrip.h"
+
+#include "Content/Vocabulary/Navigation.h"
+#include "Content/Vocabulary/Sounds.h"
+
+namespace Content {
+
+Ref<SceneObject> SideTrip(SceneObject& root, std::string analyticsName) {
+  PlayMusic("music-map");
+  auto screen = Screen(root, "Controls", Layer::Panel);
+  screen->name = analyticsName;
+  LeadsTo(BackButton(screen), Scenes::Map);
+  OpeningCurtain(root);
+  return screen;
+}
+
+}  // namespace Content

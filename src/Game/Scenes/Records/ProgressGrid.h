@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Game/Infrastructure/Components/BaseComponent.h"
+
+namespace Corvel::Multiplication {
+
+/// Shows a mark for each fact that the child has answered correctly. The marks are its object's children, row
+/// by row from 1 × 1 to 12 × 12.
+class ProgressGrid final : public BaseComponent {
+ public:
+  static constexpr int LargestFactor = 12;
+
+ private:
+  void OnActivate() override;
+  void OnDeactivate() override {}
+};
+
+}  // namespace Corvel::Multiplication
