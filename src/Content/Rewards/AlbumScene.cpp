@@ -26,7 +26,7 @@ void ListEntry(SceneObject& list, const Place& place, bool met) {
   if (!met) {
     // A tint can only darken, so a veil of paper softens the shadow.
     monster->color = Color::Hex(0x101060);
-    At(Sized(Art(entry, "ui/white", Palette::Paper.WithAlpha(0.62F)), {116, 116}), {0, 18});
+    At(Sized(Art(entry, "ui/white", Palette::Paper.WithAlpha(0.62F)), {116, 100}), {0, 16});
   }
   At(Caption(entry, place.MonsterName(), {138, 30}, 23, Color::Hex(0xa59dba)), {0, -45});
   auto tick = Hidden(At(Sized(Art(entry, "ui/tick"), {44, 44}), {46, -10}));
@@ -48,9 +48,10 @@ Ref<AlbumPhoto> PhotoPage(SceneObject& page) {
   Sway(frame, 1.2F, 6);
   auto photo = page.Add<AlbumPhoto>();
   photo->image = At(Sized(Art(frame, {}), {388, 291}), {0, 48});
-  photo->monsterName = At(Caption(frame, {}, {380, 62}, 50), {0, -132})->Owner().Get<LocalizedText>();
-  photo->placeName =
-      At(Caption(frame, {}, {380, 36}, 26, Palette::Blue), {0, -180})->Owner().Get<LocalizedText>();
+  auto monsterName = At(Label(frame, "MonsterName", {380, 62}, 50), {0, -132});
+  auto placeName = At(Label(frame, "PlaceName", {380, 36}, 26, Palette::Blue), {0, -180});
+  photo->monsterName = monsterName->Owner().Add<LocalizedText>();
+  photo->placeName = placeName->Owner().Add<LocalizedText>();
   At(Art(frame, "rooms/tape"), {0, 212})->Owner().rotation = -3;
   return photo;
 }

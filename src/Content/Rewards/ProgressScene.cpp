@@ -69,7 +69,7 @@ void Marks(SceneObject& card, const Squares& squares) {
 }
 
 void Banner(SceneObject& screen) {
-  auto banner = At(screen.AddChild("Banner"), {-435, 150});
+  auto banner = At(screen.AddChild("Banner"), {-435, 176});
   Outlined(Paragraph(banner, {"progress.title"}, {350, 150}, 54, Palette::Yellow), 6);
   Sway(banner, 1.5F, 5);
 }
@@ -78,7 +78,7 @@ void Banner(SceneObject& screen) {
 
 void ProgressScene(SceneObject& root) {
   Scenery(root, PlaceNamed("meadow"));
-  auto koala = At(Koala(root), {-450, TrailHeight});
+  auto koala = Scaled(At(Koala(root), {-450, TrailHeight}), 0.9F);
   Act(Entrance(koala), koala, "cheer", 0.5F);
 
   auto screen = Screen(root, "Table");

@@ -123,6 +123,8 @@ void Carousel(SceneObject& cupboard, std::vector<Ref<InventoryTab>> tabs, SceneO
   panel->swipeRightTimeline = Slide(panel, shield, 1);
   panel->previousItemButton = At(IconButton(cupboard, "PreviousItemButton", "back"), {-256, NicheCentre.y});
   panel->nextItemButton = At(IconButton(cupboard, "NextItemButton", "next"), {256, NicheCentre.y});
+  // Turning grey for each short slide would only flicker.
+  panel->previousItemButton->disabledColor = panel->nextItemButton->disabledColor = Palette::White;
   WornTick(niche);
 }
 
@@ -145,7 +147,7 @@ Ref<ParticleSystem> Glitter(SceneObject& parent) {
 Ref<TimelinePlayer> Model(SceneObject& room) {
   auto spot = At(room.AddChild("Stage"), {-330, -236});
   auto koala = Scaled(Koala(spot), 1.25F);
-  auto glitter = At(Glitter(spot), {0, 220});
+  auto glitter = At(Sized(Glitter(spot), {200, 260}), {0, 220});
   glitter->untilDestroyed +=
       Game::Instance().Inventory().Skin().Subscribe([glitter](auto) { glitter->Play(); });
 
@@ -166,8 +168,10 @@ void BuyOrUseButton(SceneObject& drawer, Ref<TimelinePlayer> putOn) {
 
   auto text = button->Owner().Add<InventoryButtonText>();
   text->selectedCategory = ShownCategory();
-  text->coinImage = At(Art(button, "ui/coin"), Vec2(-92, 0) + OnFace);
-  text->buttonLabel = At(Label(button, "Price", {240, 70}, 50), OnFace);
+  // While there is a price to pay, the coin covers the koala's head.
+  auto head = At(Icon(button, "koala", 58), Vec2(-88, 0) + OnFace);
+  text->coinImage = Art(head, "ui/coin");
+  text->buttonLabel = At(Label(button, "Price", {176, 70}, 50), Vec2(40, 0) + OnFace);
   text->SetLabelText(LocalizedString{"wardrobe.use"}.Get());
 }
 

@@ -1,4 +1,4 @@
-"""Writes the koala's skeleton, the pictures of its parts, and its wardrobe."""
+"""Writes the koala's skeleton, and the pictures of its parts and of its wardrobe."""
 
 import json
 
@@ -60,10 +60,9 @@ def write(name, value):
 
 
 def main():
-    items = [item for category in wardrobe.categories().values() for item in category]
+    items = wardrobe.items()
     skeleton = {"defaultMix": 0.18, "bones": rig.bones(), "slots": rig.slots()}
     write("skeletons/koala.json", skeleton | {"skins": skins(items), "animations": animations()})
-    write("wardrobe.json", wardrobe.price_list())
     for item in items:
         if item.shop_picture:
             save_fitted(f"items/{item.name}", 260, item.shop_picture, margin=14)

@@ -1,4 +1,4 @@
-"""Gathers the drawings into the items of the wardrobe."""
+"""Gathers the drawings into the items of the wardrobe. assets/wardrobe.json offers and prices them."""
 
 from typing import NamedTuple
 
@@ -8,14 +8,6 @@ from .bodies import BODIES
 from .hammers import HAMMERS
 from .hats import HATS
 from .rig import pivot
-
-TREASURES = {"hat-crown", "accessory-medal", "hammer-rainbow"}
-PRICES = {
-    "bodies": [0, 50, 90, 130, 170, 210, 260, 300],
-    "hats": [0, 20, 50, 80, 120, 170, 230, 0],
-    "accessories": [0, 20, 40, 70, 110, 180, 250, 0],
-    "hammers": [0, 30, 60, 100, 150, 200, 280, 0],
-}
 
 
 class Item(NamedTuple):
@@ -50,20 +42,6 @@ def _hammer(draw):
     return Item(_name("hammer", draw), {"hammer": drawing}, group(drawing, rotate=28), hammer.particle)
 
 
-def categories():
-    return {
-        "bodies": [_body(draw) for draw in BODIES],
-        "hats": [_hat(draw) for draw in HATS],
-        "accessories": [_accessory(draw) for draw in ACCESSORIES],
-        "hammers": [_hammer(draw) for draw in HAMMERS],
-    }
-
-
-def price_list():
-    return {
-        category: [
-            {"name": item.name, "price": price, "hidden": item.name in TREASURES}
-            for item, price in zip(items, PRICES[category], strict=True)
-        ]
-        for category, items in categories().items()
-    }
+def items():
+    kinds = [(_body, BODIES), (_hat, HATS), (_accessory, ACCESSORIES), (_hammer, HAMMERS)]
+    return [item(draw) for item, drawings in kinds for draw in drawings]
