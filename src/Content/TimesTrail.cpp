@@ -5,10 +5,12 @@
 #include "Content/Map/MapScene.h"
 #include "Content/Rewards/RewardScenes.h"
 #include "Content/Start/LoadingScene.h"
+#include "Content/Start/OnboardingVideoScene.h"
 #include "Content/Start/StartPlayingScene.h"
+#include "Content/Start/StartUpScene.h"
 #include "Content/Vocabulary/Sounds.h"
 #include "Engine/Scene/SceneManager.h"
-#include "Game/Game.h"
+#include "Game/Scenes/StartUp/FirstSceneHooks.h"
 
 namespace Content {
 namespace {
@@ -17,6 +19,8 @@ void RegisterScenes(SceneManager& scenes) {
   scenes.Register(Scenes::Wardrobe, WardrobeScene);
   scenes.Register(Scenes::Album, AlbumScene);
   scenes.Register(Scenes::Progress, ProgressScene);
+  scenes.Register(Scenes::StartUp, StartUpScene);
+  scenes.Register(Scenes::OnboardingVideo, OnboardingVideoScene);
   scenes.Register(Scenes::Loading, LoadingScene);
   scenes.Register(Scenes::StartPlaying, StartPlayingScene);
   scenes.Register(Scenes::Map, MapScene);
@@ -27,8 +31,8 @@ void RegisterScenes(SceneManager& scenes) {
 void StartTimesTrail(Application& application) {
   AddMixerGroups();
   RegisterScenes(SceneManager::Instance());
-  Game::Load(Wardrobe());
-  application.Start(Scenes::StartPlaying);
+  InstallFirstSceneHooks();
+  application.Start(Scenes::StartUp);
 }
 
 }  // namespace Content

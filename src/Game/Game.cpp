@@ -1,28 +1,57 @@
 #include "Game/Game.h"
 
+#include <stdexcept>
+
+#include "Engine/Core/Slots.h"
+#include "Game/Analytics/InventoryTrackers.h"
+#include "Game/Configuration/RemoteConfigService.h"
 #include "Game/Inventory/Inventory.h"
 #include "Game/Player/PlayerState.h"
+#include "Game/Scenes/StartUp/SceneRegistry.h"
 
 namespace Corvel::Multiplication {
 
 struct Game::Members {
+  std::shared_ptr<Multiplication::RemoteConfigService> remoteConfigService;
+  Ref<SceneRegistry> scenes;
   Multiplication::Inventory inventory;
   PlayerState player = PlayerState::Load();
+  InventoryChangedAnalyticsTracker looks{inventory};
+  InventoryPurchasedAnalyticsTracker purchases{player};
 };
 
-Game::Game(std::unique_ptr<Members> members) : members_(std::move(members)) {}
-
+Game::Game() = default;
 Game::~Game() = default;
 
-Game& Game::Instance() {
-  const auto& instance = Slot<std::unique_ptr<Game>>();
-  if (!instance) throw std::logic_error("The game has not been loaded yet.");
-  return *instance;
+void Game::Load(std::shared_ptr<Multiplication::RemoteConfigService> remoteConfigService,
+                Ref<SceneRegistry> sceneRegistry, Ref<InventoryAsset> inventoryAsset) {
+  if (!inventoryAsset) throw std::invalid_argument("inventoryAsset");
+  if (!remoteConfigService) throw std::invalid_argument("remoteConfigService");
+  if (!sceneRegistry) throw std::invalid_argument("sceneRegistry");
+  if (Holder().members_) throw std::logic_error("The game has been loaded already.");
+  Holder().members_.reset(new Members{std::move(remoteConfigService), std::move(sceneRegistry),
+                                      Multiplication::Inventory(*inventoryAsset)});
 }
 
-void Game::Load(const InventoryAsset& inventoryAsset) {
-  std::unique_ptr<Members> members(new Members{Multiplication::Inventory(inventoryAsset)});
-  Slot<std::unique_ptr<Game>>().reset(new Game(std::move(members)));
+Game& Game::Instance() {
+  if (!Holder().members_) throw std::logic_error("The start-up has not loaded the game yet.");
+  return Holder();
+}
+
+Game& Game::Holder() {
+  return Lazy([] { return Game(); });
+}
+
+SceneRegistry& Game::Scenes() const {
+  return *members_->scenes;
+}
+
+RemoteConfigService& Game::RemoteConfigService() const {
+  return *members_->remoteConfigService;
+}
+
+const RemoteConfig& Game::RemoteConfig() const {
+  return members_->remoteConfigService->Config();
 }
 
 Inventory& Game::Inventory() const {

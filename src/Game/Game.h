@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Engine/Scene/Ref.h"
 #include "Game/Namespaces.h"
 
 namespace Corvel::Multiplication {
@@ -9,24 +10,33 @@ namespace Corvel::Multiplication {
 class Inventory;
 class InventoryAsset;
 class PlayerState;
+class RemoteConfigService;
+struct RemoteConfig;
+struct SceneRegistry;
 
-/// The root of the running game, composed once by the start-up. Much of the game reads this header, so
-/// include the headers of the members that you use yourself.
+/// The root of the running game: what the start-up composes once and every later scene finds. Much of the
+/// game reads this header, so include the headers of the members that you use yourself.
 class Game final {
  public:
   ~Game();
 
-  /// Throws until `Load` has run.
+  /// Throws, and publishes nothing, for an argument that is missing or when there is a game already.
+  static void Load(std::shared_ptr<Multiplication::RemoteConfigService> remoteConfigService,
+                   Ref<SceneRegistry> sceneRegistry, Ref<InventoryAsset> inventoryAsset);
+  /// Throws before `Load`.
   static Game& Instance();
-  static void Load(const InventoryAsset& inventoryAsset);
 
+  SceneRegistry& Scenes() const;
+  Multiplication::RemoteConfigService& RemoteConfigService() const;
+  const Multiplication::RemoteConfig& RemoteConfig() const;
   Multiplication::Inventory& Inventory() const;
   PlayerState& Player() const;
 
  private:
   struct Members;
 
-  explicit Game(std::unique_ptr<Members> members);
+  Game();
+  static Game& Holder();
 
   std::unique_ptr<Members> members_;
 };

@@ -38,6 +38,17 @@ void Journey::Press(const std::string& name) {
   game->Tap(name);
 }
 
+void Journey::GoToMap() {
+  const auto goOn = [&] {
+    if (game->Scene() == "Map") return true;
+    for (const char* name : {"OkButton", "StartButton", "ProceedButton", "TouchTarget"}) {
+      if (CanTap(name)) game->Tap(name);
+    }
+    return false;
+  };
+  WaitUntil("the map", goOn, 90);
+}
+
 std::optional<std::string> Journey::Read(const std::string& name) const {
   const Playtest::Sight sight = game->Look();
   const Playtest::SeenText* seen = sight.Text(name);

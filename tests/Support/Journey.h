@@ -21,6 +21,9 @@ class Journey : public testing::Test {
   /// Waits until the target can be tapped and has come to rest, and taps it.
   void Press(const std::string& name);
 
+  /// From the launch to the map, through whatever a first start asks and shows. The mode stays as preset.
+  void GoToMap();
+
   bool CanTap(const std::string& name) const { return game->Look().Target(name) != nullptr; }
   /// The text of that name, or nothing when none can be seen.
   std::optional<std::string> Read(const std::string& name) const;

@@ -4,19 +4,18 @@
 #include <string>
 
 #include "Content/Assets/Variables.h"
-#include "Content/Assets/Wardrobe.h"
 #include "Content/TaskPanel/TaskPanelKit.h"
 #include "Content/Vocabulary/Sounds.h"
-#include "Game/Game.h"
 #include "Game/TaskPanel/TaskPanel.h"
 #include "Support/EngineTest.h"
+#include "Support/LoadGame.h"
 
 /// The shipped task panel, alone in a scene.
 class TaskPanelTest : public EngineTest {
  protected:
   TaskPanelTest() {
     Content::AddMixerGroups();
-    Content::Game::Load(Content::Wardrobe());
+    LoadGame();
     root = Build([this](Engine::SceneObject& object) { kit = Content::TaskPanelScreen(object); });
   }
 

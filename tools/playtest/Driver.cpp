@@ -4,6 +4,7 @@
 #include <sstream>
 #include <thread>
 
+#include "Content/Assets/Scenes.h"
 #include "Content/TimesTrail.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Drawing/Painter.h"
@@ -99,6 +100,7 @@ void Driver::Resize(Vec2 size) {
 
 void Driver::Load(const std::string& scene) {
   RequireRunning();
+  WaitWhileLoading();
   const auto load = SceneManager::Instance().Load({scene});
   while (!load->completion.GetTask().IsDone()) Step();
   load->completion.GetTask().RethrowError();
@@ -135,6 +137,17 @@ void Driver::Start() {
   if (!options_.level.empty()) StoreActiveLevel(std::exchange(options_.level, {}));
   Content::StartTimesTrail(*application_);
   Step();
+}
+
+/// A load that is under way would replace whatever scene is opened before it ends.
+void Driver::WaitWhileLoading() {
+  const auto isLoading = [this] {
+    return scene_ == Content::Scenes::StartUp.name || scene_ == Content::Scenes::Loading.name;
+  };
+  for (long frames = FramesIn(10); isLoading(); --frames) {
+    if (frames == 0) throw std::runtime_error("the game does not get past " + scene_);
+    Wait(FrameTime);
+  }
 }
 
 void Driver::Step() {

@@ -28,7 +28,7 @@ class Driver final {
   void Type(const std::string& text);
   void Back();
   void Resize(Engine::Vec2 size);
-  /// Goes straight to a scene, by its name.
+  /// Goes straight to a scene, by its name, once the start-up is over.
   void Load(const std::string& scene);
 
   Sight Look() const;
@@ -48,6 +48,7 @@ class Driver final {
 
  private:
   void Start();
+  void WaitWhileLoading();
   void Step();
   void RequireRunning() const;
 

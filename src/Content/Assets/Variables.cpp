@@ -32,6 +32,10 @@ Ref<GlobalFloatVariable> LoadingProgress() {
   return SharedAsset<GlobalFloatVariable>("LoadingProgress", 0.F);
 }
 
+Ref<GlobalFloatVariable> Volume(const std::string& bus) {
+  return SharedAsset<GlobalFloatVariable>(bus + "Volume", 1.F);
+}
+
 Ref<SettingsBoolVariable> GameCompleted() {
   return SharedAsset<SettingsBoolVariable>("GameCompleted", false);
 }

@@ -16,6 +16,9 @@ Ref<GlobalIntegerVariable> CurrentProblemIndex();
 Ref<GlobalBoolVariable> LastLevelCompleted();
 Ref<GlobalFloatVariable> LoadingProgress();
 
+/// Of one of the mixer's groups, from 0 to 1.
+Ref<GlobalFloatVariable> Volume(const std::string& bus);
+
 Ref<SettingsBoolVariable> GameCompleted();
 Ref<SettingsBoolVariable> MusicOn();
 Ref<SettingsBoolVariable> SoundOn();

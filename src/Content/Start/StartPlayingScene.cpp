@@ -1,11 +1,18 @@
 #include "Content/Start/StartPlayingScene.h"
 
-#include "Content/Vocabulary/Motion.h"
+#include "Content/Assets/SharedAsset.h"
+#include "Content/Modes/ModeDialogs.h"
+#include "Content/Modes/NumbersFormatDialog.h"
+#include "Content/Vocabulary/Dialogs.h"
 #include "Content/Vocabulary/Navigation.h"
 #include "Content/Vocabulary/Sounds.h"
 #include "Content/World/Koala.h"
 #include "Content/World/Monster.h"
 #include "Content/World/Scenery.h"
+#include "Game/Localization/NumbersFormatDialog.h"
+#include "Game/Scenes/Start/HuaweiPrivacyPolicyDialogManager.h"
+#include "Game/Scenes/Start/StartPlayingHandler.h"
+#include "Game/Timeline/AudioOneShotTrack.h"
 
 namespace Content {
 namespace {
@@ -26,22 +33,51 @@ void GameTitle(SceneObject& screen) {
   SlideIn(Entrance(banner), banner, {0, 300}, 0, 0.6F);
 }
 
-Ref<Button> StartButton(SceneObject& screen) {
+/// Once pressed it is out of reach, and shrinks away as `leaving` plays.
+Ref<Button> StartButton(SceneObject& screen, TimelinePlayer& leaving) {
   auto spot = At(screen.AddChild("Start"), {0, -70});
   Spin(Art(spot, "ui/rays", Palette::White.WithAlpha(0.7F)));
   auto beating = spot->AddChild("Beating");
   Pulse(beating);
-  return IconButton(beating, "StartButton", "play", Face::Green, {260, 170});
+  auto button = IconButton(beating, "StartButton", "play", Face::Green, {260, 170});
+  spot->untilDestroyed +=
+      button->clicked.Subscribe([group = Fader(spot)] { group->receivesPointer = false; });
+  PopOut(leaving, spot, 0, 0.3F);
+  return button;
+}
+
+void SetOff(SceneObject& screen, SkeletonAnimation& koala) {
+  auto cheer = Timeline(screen);
+  Act(cheer, koala, "cheer");
+  cheer->Add<AudioOneShotTrack>(Speaker(screen, Bus::Emotions)).Clip(0.02F, 0.1F, {"cheer"});
+
+  auto handler = screen.Add<StartPlayingHandler>();
+  handler->firstRun = SharedAsset<SettingsBoolVariable>("FirstRun", true);
+  handler->startButton = StartButton(screen, cheer);
+  handler->startTimeline = cheer;
+  handler->modeSelectionDialogTemplate = ModeDialog();
+  handler->mapScene = Scenes::Map;
+  handler->introScene = Scenes::Map;
+  handler->sceneLoader = Scenes::Loader();
+}
+
+Ref<ModalDialog> PrivacyConsent(SceneObject& root) {
+  const DialogFrame frame = Dialog(root, {860, 460});
+  Title(frame.card, {"consent.title"});
+  At(Paragraph(frame.card, {"consent.text"}, {740, 260}, 30), {0, -14});
+  return OkCancel(root, frame);
 }
 
 }  // namespace
 
 void StartPlayingScene(SceneObject& root) {
   PlayMusic("music-map");
-  Meadow(root);
+  auto koala = Meadow(root);
   auto screen = Screen(root, "Controls");
   GameTitle(screen);
-  LeadsTo(StartButton(screen), Scenes::Map);
+  SetOff(screen, koala);
+  root.Add<NumbersFormatInitializer>()->numbersFormatDialogTemplate = NumbersFormatDialog();
+  root.Add<HuaweiPrivacyPolicyDialogManager>()->dialogTemplate = {"PrivacyConsentDialog", PrivacyConsent};
   OpeningCurtain(root);
 }
 

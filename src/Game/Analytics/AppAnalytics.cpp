@@ -11,6 +11,7 @@
 #include "Engine/Services/ICloudServices.h"
 #include "Engine/Services/IConversionAnalytics.h"
 #include "Engine/Services/IEventAnalytics.h"
+#include "Game/Analytics/ConversionAnalytics.h"
 #include "Game/Analytics/PropertyText.h"
 #include "Game/Infrastructure/Build/AppBuildSettings.h"
 #include "Game/Infrastructure/Diagnostics/Exceptions.h"
@@ -89,6 +90,7 @@ void Levels::LevelStarted(const std::string& levelId, bool isReplay, bool musicI
                                        {"isReplay", isReplay},
                                        {"musicIsOn", musicIsOn},
                                        {"soundFxIsOn", soundFxIsOn}}));
+  ConversionAnalytics::Levels::LevelStarted(levelId, isReplay);
 }
 
 void Levels::LevelCompleted(const std::string& levelId, bool isReplay, bool musicIsOn, bool soundFxIsOn,

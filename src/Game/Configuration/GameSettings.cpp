@@ -1,8 +1,12 @@
 #include "Game/Configuration/GameSettings.h"
 
 #include "Engine/Core/Slots.h"
+#include "Engine/Locale/Localization.h"
 #include "Engine/Services/SettingsStore.h"
+#include "Game/Configuration/RemoteConfig.h"
+#include "Game/Game.h"
 #include "Game/Infrastructure/Variables/SettingsVariable.h"
+#include "Game/Localization/LocaleExtensions.h"
 
 namespace Corvel::Multiplication::GameSettings::App {
 namespace {
@@ -52,3 +56,16 @@ void SetIsFirstAppRun(bool isFirst) {
 }
 
 }  // namespace Corvel::Multiplication::GameSettings::App
+
+namespace Corvel::Multiplication::GameSettings::OnboardingVideo {
+
+bool IsLocalizedForCurrentSelectedLanguage() {
+  return LocaleExtensions::IsEnglishLocale(Localization::Instance().SelectedLocale());
+}
+
+bool IsNeedToBeShown() {
+  return App::IsFirstAppRun() && IsLocalizedForCurrentSelectedLanguage() &&
+         Game::Instance().RemoteConfig().onboardingVideo.isEnabled.Value();
+}
+
+}  // namespace Corvel::Multiplication::GameSettings::OnboardingVideo

@@ -22,3 +22,11 @@ bool IsFirstAppRun();
 void SetIsFirstAppRun(bool isFirst);
 
 }  // namespace Corvel::Multiplication::GameSettings::App
+
+namespace Corvel::Multiplication::GameSettings::OnboardingVideo {
+
+bool IsLocalizedForCurrentSelectedLanguage();
+/// On the first run, in a language that has the video, if the remote configuration says so.
+bool IsNeedToBeShown();
+
+}  // namespace Corvel::Multiplication::GameSettings::OnboardingVideo

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Content/Vocabulary/Theme.h"
+#include "Engine/Scene/SceneObject.h"
+
+namespace Content {
+
+void OnboardingVideoScene(SceneObject& root);
+
+}  // namespace Content

@@ -1,0 +1,5 @@
+#pragma once
+
+/// Composes `Game::Instance()` without the start-up, on the shipped wardrobe and the built-in remote
+/// settings.
+void LoadGame();
