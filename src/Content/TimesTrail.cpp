@@ -4,6 +4,7 @@
 #include "Content/Assets/Wardrobe.h"
 #include "Content/Map/MapScene.h"
 #include "Content/Rewards/RewardScenes.h"
+#include "Content/Levels/LevelScene.h"
 #include "Content/Start/LoadingScene.h"
 #include "Content/Start/OnboardingVideoScene.h"
 #include "Content/Start/StartPlayingScene.h"
@@ -22,6 +23,7 @@ void RegisterScenes(SceneManager& scenes) {
   scenes.Register(Scenes::StartUp, StartUpScene);
   scenes.Register(Scenes::OnboardingVideo, OnboardingVideoScene);
   scenes.Register(Scenes::Loading, LoadingScene);
+  RegisterLevelScenes(scenes);
   scenes.Register(Scenes::StartPlaying, StartPlayingScene);
   scenes.Register(Scenes::Map, MapScene);
 }

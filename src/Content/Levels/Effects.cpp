@@ -1,0 +1,101 @@
+#include "Content/Levels/Effects.h"
+
+#include "Content/Vocabulary/Motion.h"
+#include "Content/Vocabulary/Placement.h"
+#include "Content/Vocabulary/Shapes.h"
+#include "Game/Timeline/TweenMixers.h"
+
+namespace Content {
+namespace {
+
+Ref<ParticleSystem> Burst(SceneObject& host, Picture picture, int count) {
+  auto particles = host.Add<ParticleSystem>();
+  particles->pictures = {picture};
+  particles->burst = count;
+  particles->spin = {-300, 300};
+  return particles;
+}
+
+struct Flight {
+  Vec2 from;
+  Ref<SceneObject> goal;
+  Vec2 swerve;
+  TweenSettings tween = TweenType::Harmonic;
+};
+
+void Fly(SceneObject& thing, const Flight& flight, float share) {
+  const Vec2 from = thing.Parent()->WorldTransform().Point(flight.from);
+  thing.SetWorldPosition(Lerp(from, flight.goal->WorldPosition(), share) + flight.swerve * Arc(share));
+}
+
+using FlightTrack = ClipTrack<FullWeightTweenMixer<SceneObject, Flight, Fly>>;
+
+}  // namespace
+
+Template<> HammerSparks(const std::string& hammer) {
+  return {"HammerSparks", [hammer](SceneObject& root) {
+            auto sparks = Burst(root, "particles/" + hammer, 3);
+            sparks->worldSpace = true;
+            sparks->rate = 110;
+            sparks->duration = 0.22F;
+            sparks->lifetime = {0.35F, 0.44F};
+            sparks->speed = {300, 760};
+            sparks->direction = {-10, 170};
+            sparks->drag = 3;
+            sparks->scale = {0.9F, 1.5F};
+            return Ref(root);
+          }};
+}
+
+Ref<SceneObject> Debris(SceneObject& parent, Picture piece) {
+  auto debris = Sized(parent.AddChild("Debris"), {150, 130});
+  auto dust = Burst(debris, "particles/dust", 22);
+  dust->lifetime = {0.4F, 0.7F};
+  dust->speed = {80, 300};
+  dust->drag = 3;
+  dust->scale = {2, 3.6F};
+  dust->growth = 1.6F;
+  dust->fade = 0.7F;
+
+  auto pieces = Burst(debris, piece, 20);
+  pieces->lifetime = {0.7F, 1};
+  pieces->speed = {380, 820};
+  pieces->direction = {20, 130};
+  pieces->gravity = 1700;
+  pieces->scale = {0.8F, 1.7F};
+  return debris;
+}
+
+Ref<SceneObject> StarBurst(SceneObject& parent) {
+  auto stars = Burst(parent.AddChild("StarBurst"), "ui/star", 14);
+  stars->lifetime = {0.5F, 0.8F};
+  stars->speed = {380, 700};
+  stars->drag = 3.5F;
+  stars->scale = {0.5F, 0.9F};
+  return stars->Owner();
+}
+
+Ref<SceneObject> Confetti(SceneObject& parent) {
+  auto confetti = Burst(Sized(parent.AddChild("Confetti"), {900, 40}), "particles/confetti", 130);
+  confetti->colors = {Palette::Yellow, Palette::Orange, Palette::Green,
+                      Palette::Blue,   Palette::Red,    Palette::White};
+  confetti->lifetime = {1.8F, 2.6F};
+  confetti->speed = {900, 2000};
+  confetti->direction = {65, 115};
+  confetti->gravity = 620;
+  confetti->drag = 2.2F;
+  confetti->scale = {0.8F, 1.4F};
+  return confetti->Owner();
+}
+
+void Radiance(SceneObject& parent, float size) {
+  Spin(Sized(Art(parent, "ui/rays"), Vec2(size)), 8);
+  Sized(Art(parent, "ui/glow"), Vec2(size * 0.8F));
+}
+
+void FlyTo(TimelinePlayer& timeline, SceneObject& thing, SceneObject& goal, Vec2 swerve, float start,
+           float seconds) {
+  timeline.Add<FlightTrack>(thing).Clip(start, seconds, {thing.position, goal, swerve}).Hold();
+}
+
+}  // namespace Content

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "Content/Vocabulary/Theme.h"
+#include "Engine/Motion/ParticleSystem.h"
+#include "Engine/Scene/Template.h"
+#include "Engine/Timeline/TimelinePlayer.h"
+
+// The particles of the levels, each of which goes off when its object becomes active, and things in flight.
+
+namespace Content {
+
+/// What trails from the hammer of that name.
+Template<> HammerSparks(const std::string& hammer);
+/// Pieces of an obstacle in a cloud of dust.
+Ref<SceneObject> Debris(SceneObject& parent, Picture piece);
+Ref<SceneObject> StarBurst(SceneObject& parent);
+/// A fountain that fills the view.
+Ref<SceneObject> Confetti(SceneObject& parent);
+/// Turning rays, to set off a prize.
+void Radiance(SceneObject& parent, float size);
+
+/// The height of a throw, from 0 up to 1 and back, after a share of its time.
+constexpr float Arc(float share) {
+  return 4 * share * (1 - share);
+}
+
+/// Flies from where it is now to wherever `goal` then is, bending out by `swerve` on the way.
+void FlyTo(TimelinePlayer& timeline, SceneObject& thing, SceneObject& goal, Vec2 swerve, float start,
+           float seconds);
+
+}  // namespace Content

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Content/Vocabulary/Theme.h"
+#include "Engine/Scene/SceneManager.h"
+
+namespace Content {
+
+/// Registers `Scenes::Level` for every level but the finale. Each is built for the mode in which it is
+/// loaded.
+void RegisterLevelScenes(SceneManager& scenes);
+
+}  // namespace Content

@@ -1,0 +1,93 @@
+#include "Content/Levels/Obstacle.h"
+
+#include <fmt/core.h>
+
+#include "Content/Assets/Variables.h"
+#include "Content/Levels/Effects.h"
+#include "Content/Levels/Stages.h"
+#include "Content/Vocabulary/Motion.h"
+#include "Content/Vocabulary/Placement.h"
+#include "Content/Vocabulary/Shapes.h"
+#include "Content/World/Koala.h"
+#include "Content/World/Monster.h"
+#include "Engine/Timeline/ActivationTrack.h"
+#include "Engine/Timeline/KeyFrameTracks.h"
+#include "Game/Animation/SetSkeletonAnimation.h"
+#include "Game/Animation/ShakeCamera.h"
+#include "Game/Levels/AnswerReactions.h"
+
+namespace Content {
+namespace {
+
+/// Loops an animation on a character while `host` is active.
+void KeepUp(SceneObject& host, SkeletonAnimation& character, Ref<AnimationReferenceAsset> animation) {
+  auto mood = host.Add<SetSkeletonAnimation>();
+  mood->skeletonAnimation = character;
+  mood->animations = {{std::move(animation), KoalaTrack::Mood, true}};
+}
+
+Ref<TimelinePlayer> Reaction(SceneObject& stage, const Trail& trail, const std::string& animation) {
+  auto timeline = Timeline(stage);
+  Act(timeline, trail.koala, animation);
+  return timeline;
+}
+
+}  // namespace
+
+Vec2 HidingPlace(int stop) {
+  return Trail::Ahead(stop) + Vec2(14, 26);
+}
+
+Obstacle BlockTrail(SceneObject& sequence, const Trail& trail, int stop, int variation) {
+  constexpr int Kinds = 3;
+  const Picture picture = fmt::format("obstacles/{}-{}", trail.place.id, variation % Kinds + 1);
+  auto body = At(Prop(trail.props, picture), Trail::Ahead(stop) - Vec2(0, 12));
+  auto hiding = sequence.AddChild("Hiding");
+  KeepUp(hiding, trail.monster, MonsterAnimation("peek"));
+  return {stop, body->Owner(), hiding};
+}
+
+void ApproachStage(SceneObject& sequence, const Trail& trail, const Obstacle& obstacle) {
+  auto timeline = Scripted(sequence, "Walk");
+  FollowKoala(timeline, trail);
+  const float arrival = WalkTo(timeline, trail, obstacle.stop);
+  LookAt(timeline, trail, obstacle.body, arrival / 2, arrival / 2);
+  // It is there already, unless a tester has skipped the earlier actions.
+  timeline->Add<PositionTrack>(trail.monster).Key(0, HidingPlace(obstacle.stop));
+  Sound(timeline, trail.emotionSounds, "monster", 1);
+}
+
+void Ponder(SceneObject& stage, const Trail& trail, const Obstacle& obstacle) {
+  ViewStop(stage, trail, obstacle.stop, ViewAhead::Wide);
+  KeepUp(stage, trail.koala, KoalaAnimation("think"));
+  auto reactions = stage.Add<AnswerReactions>();
+  reactions->currentProblemIndex = Variables::CurrentProblemIndex();
+  reactions->lives = Variables::Lives();
+  reactions->solvedTimeline = Reaction(stage, trail, "cheer");
+  reactions->mistakeTimeline = Reaction(stage, trail, "sad");
+}
+
+void SwingStage(SceneObject& sequence, const Trail& trail, const Obstacle& obstacle) {
+  // The moment at which the hammer lands in the koala's animation.
+  constexpr float Hit = 0.72F;
+  constexpr float Bursts = Hit + 0.08F;
+
+  auto timeline = Scripted(sequence, "Swing");
+  ViewStop(timeline, trail, obstacle.stop, ViewAhead::Close);
+  Act(timeline, trail.koala, "swing");
+  LookAt(timeline, trail, obstacle.body, 0, Hit);
+  Sound(timeline, trail.actionSounds, "swing", Hit - 0.25F);
+  Sound(timeline, trail.actionSounds, "hit", Hit);
+
+  auto quake = Hidden(timeline->Owner().AddChild("Quake"));
+  quake->Add<ShakeCamera>();
+  timeline->Add<ActivationTrack>(quake).Active(Hit, Hit + 0.3F);
+
+  timeline->Add<ScaleTrack>(obstacle.body).Key(Hit, {1, 1}).Key(Bursts, {1.15F, 0.78F}, Ease::Out);
+  Vanish(timeline, obstacle.body, Bursts);
+  auto debris = Hidden(Debris(trail.foreground, "obstacles/" + trail.place.id + "-debris"));
+  Appear(timeline, At(debris, obstacle.body->position + Vec2(0, 85)), Bursts - 0.03F);
+  Vanish(timeline, obstacle.hiding, Hit);
+}
+
+}  // namespace Content

@@ -1,0 +1,80 @@
+#include "Content/Levels/PauseMenu.h"
+
+#include "Content/Assets/ApplicationStates.h"
+#include "Content/Assets/Variables.h"
+#include "Content/Vocabulary/Controls.h"
+#include "Content/Vocabulary/Dialogs.h"
+#include "Content/Vocabulary/Labels.h"
+#include "Content/Vocabulary/Navigation.h"
+#include "Content/Vocabulary/Placement.h"
+#include "Content/Vocabulary/Shapes.h"
+#include "Game/Infrastructure/Bindings/BoolBindings.h"
+#include "Game/Infrastructure/Scenes/SceneButtons.h"
+#include "Game/Infrastructure/States/ApplicationStateObject.h"
+#include "Game/Infrastructure/States/ApplicationStateSetters.h"
+
+namespace Content {
+namespace {
+
+Ref<Button> Enters(Ref<Button> button, Ref<ApplicationState> state) {
+  auto setter = button->Owner().Add<SetStateOnButtonClick>();
+  setter->button = button;
+  setter->applicationState = ApplicationStates::Current();
+  setter->stateToSet = std::move(state);
+  return button;
+}
+
+void Restarts(Ref<Button> button) {
+  auto reload = button->Owner().Add<ReloadLevelButton>();
+  reload->button = button;
+  reload->loader = Scenes::Loader();
+}
+
+void Switch(SceneObject& parent, std::string name, const std::string& icon,
+            Ref<GlobalBoolVariable> variable) {
+  auto toggle = BareToggle(parent, std::move(name), {220, 88});
+  At(Icon(toggle, icon, 64, Palette::Ink), {-66, 0});
+  ShowState(toggle, At(Art(toggle, "ui/switch-on"), {40, 0}), "ui/switch-on", "ui/switch-off");
+  auto binding = toggle->Owner().Add<BindToggleToVariable>();
+  binding->toggle = toggle;
+  binding->variable = std::move(variable);
+}
+
+void ShowWhilePaused(SceneObject& menu, const DialogFrame& frame) {
+  frame.showTimeline->ignoresTimeScale = frame.hideTimeline->ignoresTimeScale = true;
+  auto shown = menu.Add<ApplicationStateObject>();
+  shown->applicationState = ApplicationStates::Current();
+  shown->enabledForStates = {ApplicationStates::Pause()};
+  shown->showTimelines = {frame.showTimeline};
+  shown->hideTimelines = {frame.hideTimeline};
+
+  // However the level is left, the pause ends with it.
+  menu.untilDestroyed += Subscription([state = shown->applicationState] {
+    if (state) state->Reset();
+  });
+}
+
+}  // namespace
+
+Ref<Button> PauseButton(SceneObject& parent) {
+  return Enters(Pin(IconButton(parent, "PauseButton", "pause"), Edge::TopLeft, {66, 65}),
+                ApplicationStates::Pause());
+}
+
+void PauseMenu(SceneObject& root) {
+  auto menu = root.AddChild("PauseMenu");
+  const DialogFrame frame = Dialog(menu, {700, 470}, Layer::Menu);
+  Title(frame.card, {"pause.title"});
+
+  auto ways = At(Row(frame.card, 36), {0, 16});
+  LeadsTo(IconButton(ways, "BackButton", "map", Face::Blue, {136, 140}), Scenes::Map);
+  Enters(IconButton(ways, "OkButton", "play", Face::Green, {240, 180}), ApplicationStates::Playing());
+  Restarts(IconButton(ways, "RestartButton", "restart", Face::Orange, {136, 140}));
+
+  auto switches = Pin(Row(frame.card, 60), Edge::Bottom, {0, 80});
+  Switch(switches, "MusicToggle", "music", Variables::MusicOn());
+  Switch(switches, "SoundToggle", "sound", Variables::SoundOn());
+  ShowWhilePaused(menu, frame);
+}
+
+}  // namespace Content

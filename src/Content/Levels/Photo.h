@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Content/Levels/Trail.h"
+
+namespace Content {
+
+/// The stages in which a touch on the monster at the goal takes its photo for the album. They hide
+/// `controls`.
+void PhotoStages(SceneObject& sequence, const Trail& trail, SceneObject& controls);
+
+}  // namespace Content
