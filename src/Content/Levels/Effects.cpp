@@ -33,18 +33,17 @@ using FlightTrack = ClipTrack<FullWeightTweenMixer<SceneObject, Flight, Fly>>;
 }  // namespace
 
 Template<> HammerSparks(const std::string& hammer) {
-  return {"HammerSparks", [hammer](SceneObject& root) {
-            auto sparks = Burst(root, "particles/" + hammer, 3);
-            sparks->worldSpace = true;
-            sparks->rate = 110;
-            sparks->duration = 0.22F;
-            sparks->lifetime = {0.35F, 0.44F};
-            sparks->speed = {300, 760};
-            sparks->direction = {-10, 170};
-            sparks->drag = 3;
-            sparks->scale = {0.9F, 1.5F};
-            return Ref(root);
-          }};
+  const auto build = [hammer](SceneObject& root) {
+    auto sparks = Burst(root, "particles/" + hammer, 20);
+    sparks->worldSpace = true;
+    sparks->lifetime = {0.45F, 0.55F};
+    sparks->speed = {700, 1500};
+    sparks->direction = {-15, 115};
+    sparks->drag = 3.5F;
+    sparks->scale = {1.1F, 1.7F};
+    return Ref(root);
+  };
+  return {"HammerSparks", build};
 }
 
 Ref<SceneObject> Debris(SceneObject& parent, Picture piece) {
@@ -57,10 +56,10 @@ Ref<SceneObject> Debris(SceneObject& parent, Picture piece) {
   dust->growth = 1.6F;
   dust->fade = 0.7F;
 
-  auto pieces = Burst(debris, piece, 20);
+  auto pieces = Burst(debris, piece, 14);
   pieces->lifetime = {0.7F, 1};
   pieces->speed = {380, 820};
-  pieces->direction = {20, 130};
+  pieces->direction = {15, 105};
   pieces->gravity = 1700;
   pieces->scale = {0.8F, 1.7F};
   return debris;

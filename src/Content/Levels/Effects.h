@@ -11,7 +11,7 @@
 
 namespace Content {
 
-/// What trails from the hammer of that name.
+/// What flies from the hammer of that name when it lands.
 Template<> HammerSparks(const std::string& hammer);
 /// Pieces of an obstacle in a cloud of dust.
 Ref<SceneObject> Debris(SceneObject& parent, Picture piece);

@@ -15,15 +15,18 @@
 #include "Game/Animation/SetSkeletonAnimation.h"
 #include "Game/Animation/ShakeCamera.h"
 #include "Game/Levels/AnswerReactions.h"
+#include "Game/Timeline/SkeletonTracks.h"
 
 namespace Content {
 namespace {
 
-/// Loops an animation on a character while `host` is active.
-void KeepUp(SceneObject& host, SkeletonAnimation& character, Ref<AnimationReferenceAsset> animation) {
-  auto mood = host.Add<SetSkeletonAnimation>();
-  mood->skeletonAnimation = character;
-  mood->animations = {{std::move(animation), KoalaTrack::Mood, true}};
+/// Only now and then, since a koala that frowned all the time would be poor company.
+void ThinkAlong(SceneObject& stage, SkeletonAnimation& koala) {
+  constexpr float AtEase = 3.5F;
+  const auto think = KoalaAnimation("think");
+  auto& track = Loop(stage)->Add<SkeletonAnimationTrack>(koala);
+  track.trackIndex = KoalaTrack::Mood;
+  track.Clip(0, AtEase, {.mixDuration = 0.25F}).Clip(AtEase, think->Get().duration, {think});
 }
 
 Ref<TimelinePlayer> Reaction(SceneObject& stage, const Trail& trail, const std::string& animation) {
@@ -42,9 +45,10 @@ Obstacle BlockTrail(SceneObject& sequence, const Trail& trail, int stop, int var
   constexpr int Kinds = 3;
   const Picture picture = fmt::format("obstacles/{}-{}", trail.place.id, variation % Kinds + 1);
   auto body = At(Prop(trail.props, picture), Trail::Ahead(stop) - Vec2(0, 12));
-  auto hiding = sequence.AddChild("Hiding");
-  KeepUp(hiding, trail.monster, MonsterAnimation("peek"));
-  return {stop, body->Owner(), hiding};
+  auto hiding = sequence.AddChild("Hiding")->Add<SetSkeletonAnimation>();
+  hiding->skeletonAnimation = trail.monster;
+  hiding->animations = {{.animation = MonsterAnimation("peek"), .trackIndex = 1, .loop = true}};
+  return {stop, body->Owner(), hiding->Owner()};
 }
 
 void ApproachStage(SceneObject& sequence, const Trail& trail, const Obstacle& obstacle) {
@@ -59,7 +63,7 @@ void ApproachStage(SceneObject& sequence, const Trail& trail, const Obstacle& ob
 
 void Ponder(SceneObject& stage, const Trail& trail, const Obstacle& obstacle) {
   ViewStop(stage, trail, obstacle.stop, ViewAhead::Wide);
-  KeepUp(stage, trail.koala, KoalaAnimation("think"));
+  ThinkAlong(stage, trail.koala);
   auto reactions = stage.Add<AnswerReactions>();
   reactions->currentProblemIndex = Variables::CurrentProblemIndex();
   reactions->lives = Variables::Lives();

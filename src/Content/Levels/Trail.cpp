@@ -52,6 +52,7 @@ void ArmWithEffects(SkeletonAnimation& koala) {
   auto hammer = koala.Owner().AddChild("Hammer")->Add<SkeletonBoneFollower>();
   hammer->skeletonRenderer = koala;
   hammer->boneName = "hammer-head";
+  hammer->followBoneRotation = false;
 
   auto effects = hammer->Owner().Add<HammerEffects>();
   effects->category = Wardrobe()->hammersCategory;

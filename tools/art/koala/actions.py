@@ -31,7 +31,7 @@ def swing():
     clip.face((0, *AT_EASE), (0.08, "open", "keen", "grit"), (0.69, "squeezed", "keen", "laugh"),
               (0.92, *DELIGHTED), (1.2, *AT_EASE))
     clip.show("swoosh", (0, None), (0.7, "swoosh"), (0.77, None))
-    clip.events = [(top, "effect_start"), (hit, "hit"), (1.28, "effect_stop")]
+    clip.events = [(hit, "effect_start"), (hit, "hit"), (1.28, "effect_stop")]
     return clip
 
 
