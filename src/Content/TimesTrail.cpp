@@ -2,9 +2,9 @@
 
 #include "Content/Assets/Scenes.h"
 #include "Content/Assets/Wardrobe.h"
+#include "Content/Levels/LevelScene.h"
 #include "Content/Map/MapScene.h"
 #include "Content/Rewards/RewardScenes.h"
-#include "Content/Levels/LevelScene.h"
 #include "Content/Start/LoadingScene.h"
 #include "Content/Start/OnboardingVideoScene.h"
 #include "Content/Start/StartPlayingScene.h"

@@ -6,7 +6,6 @@
 #include "Content/Assets/Wardrobe.h"
 #include "Content/Levels/Effects.h"
 #include "Content/Vocabulary/Placement.h"
-#include "Content/Vocabulary/Sounds.h"
 #include "Content/World/Koala.h"
 #include "Content/World/Monster.h"
 #include "Content/World/Scenery.h"
@@ -17,7 +16,6 @@
 #include "Game/Animation/ObjectFollower.h"
 #include "Game/Animation/Positions.h"
 #include "Game/Animation/SkeletonBoneFollower.h"
-#include "Game/Timeline/AudioOneShotTrack.h"
 #include "Game/Timeline/CharacterPositionTracks.h"
 #include "Game/Timeline/LookAtTargetTrack.h"
 #include "Game/Timeline/SkeletonTracks.h"
@@ -72,7 +70,8 @@ Ref<PositionConstraint> FollowingCamera(SceneObject& world, SceneObject& koala) 
   viewPoint->SetEnabled(false);
 
   auto camera = world.AddChild("Camera");
-  camera->Add<Camera>();
+  // A margin, or a shake would show the edge of the scenery in the tallest window.
+  camera->Add<Camera>()->zoom = 1.03F;
   camera->Add<VirtualCamera>();
   auto follower = camera->Add<ObjectFollower>();
   follower->follower = camera;
@@ -139,10 +138,6 @@ void MonsterHops(TimelinePlayer& timeline, const Trail& trail, Vec2 from, Vec2 t
     track.Key(start + seconds * share,
               Lerp(from, to, share) + Vec2(0, HopHeight * Arc(glm::fract(share * hops))));
   }
-}
-
-void Sound(TimelinePlayer& timeline, AudioSource& speaker, const AudioClip& clip, float time) {
-  timeline.Add<AudioOneShotTrack>(speaker).Clip(time, 0.05F, {clip});
 }
 
 void FollowKoala(SceneObject& stage, const Trail& trail) {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "Content/Vocabulary/Sounds.h"
 #include "Content/World/Place.h"
-#include "Engine/Audio/AudioSource.h"
 #include "Engine/Motion/PositionConstraint.h"
 #include "Engine/Timeline/TimelinePlayer.h"
 #include "Game/Animation/LookAtTargetController.h"
@@ -61,7 +61,6 @@ void LookAt(TimelinePlayer& timeline, const Trail& trail, SceneObject& thing, fl
 void MonsterCheers(TimelinePlayer& timeline, const Trail& trail, float start, float seconds);
 void MonsterHops(TimelinePlayer& timeline, const Trail& trail, Vec2 from, Vec2 to, float start,
                  float seconds);
-void Sound(TimelinePlayer& timeline, AudioSource& speaker, const AudioClip& clip, float time = 0);
 
 // What the camera does during a stage
 

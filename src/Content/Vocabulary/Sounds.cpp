@@ -3,6 +3,7 @@
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Core/Slots.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Game/Timeline/AudioOneShotTrack.h"
 
 namespace Content {
 namespace {
@@ -25,6 +26,10 @@ Ref<AudioSource> Speaker(SceneObject& host, const char* bus) {
   auto source = host.Add<AudioSource>();
   source->group = bus;
   return source;
+}
+
+void Sound(TimelinePlayer& timeline, AudioSource& speaker, const AudioClip& clip, float time) {
+  timeline.Add<AudioOneShotTrack>(speaker).Clip(time, 0.05F, {clip});
 }
 
 void PlayUiSound(const AudioClip& clip) {

@@ -2,6 +2,7 @@
 
 #include "Content/Vocabulary/Theme.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Timeline/TimelinePlayer.h"
 
 namespace Content {
 
@@ -20,6 +21,8 @@ void AddMixerGroups();
 
 /// A source for one-shots, which sounds while `host` is active.
 Ref<AudioSource> Speaker(SceneObject& host, const char* bus);
+/// A step of a timeline.
+void Sound(TimelinePlayer& timeline, AudioSource& speaker, const AudioClip& clip, float time = 0);
 /// A sound that goes on when its button, or the whole scene, has gone.
 void PlayUiSound(const AudioClip& clip);
 /// The music of a scene. It plays on, unbroken, into the next scene that asks for the same.
