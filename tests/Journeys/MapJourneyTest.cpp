@@ -57,7 +57,6 @@ class MapJourney : public Journey {
 
 TEST_F(MapJourney, OnlyPointsThatHaveBeenReachedStartTheirLevel) {
   StartAt("2.3");
-  SceneManager::Instance().Register(Scenes::Level(2, 2), [](SceneObject&) {});
   EXPECT_EQ(Points(), "**!---");
   EXPECT_EQ(Read("SectionTitle"), "Seashell Beach");
   EXPECT_EQ(Read("SectionTables"), "×2");
@@ -71,6 +70,20 @@ TEST_F(MapJourney, OnlyPointsThatHaveBeenReachedStartTheirLevel) {
   WaitForScene(Scenes::Level(2, 2).name);
   EXPECT_EQ(Variables::SelectedSectionIndex()->Value(), 1);
   EXPECT_EQ(Variables::SelectedLevelIndex()->Value(), 1);
+}
+
+TEST_F(MapJourney, TheCustomModeAsksForItsFactorsExceptBeforeTheFinale) {
+  StartAt("12.7", GameMode::Custom);
+  Press("Point2");
+  Press("CancelButton");
+  Press("Point3");
+  Press("OkButton");
+  WaitForScene(Scenes::Level(12, 3).name);
+
+  OpenMap();
+  SceneManager::Instance().Register(Scenes::Level(12, 7), [](SceneObject&) {});
+  Press("Point7");
+  WaitForScene(Scenes::Level(12, 7).name);
 }
 
 TEST_F(MapJourney, BrowsingStopsAtTheEndAndIsRemembered) {

@@ -2,6 +2,7 @@
 
 #include "Content/Assets/Scenes.h"
 #include "Content/Assets/Variables.h"
+#include "Content/Modes/CustomFactors.h"
 #include "Content/Vocabulary/Controls.h"
 #include "Content/Vocabulary/Labels.h"
 #include "Content/Vocabulary/Motion.h"
@@ -70,6 +71,7 @@ Ref<MapPoint> LevelPoint(SceneObject& page, const CurriculumLevel& level, Ref<Sp
   point->level = Scenes::Level(level.id.sectionId, level.id.levelId);
   point->sceneLoader = Scenes::Loader();
   point->selectedLevelIndex = Variables::SelectedLevelIndex();
+  point->customModeConfigurationDialogTemplate = CustomFactorsDialog();
   point->untilDestroyed += point->refused.Subscribe([] { PlayUiSound("locked"); });
   Looks(point, Stop(road, road, percentage), level);
   return point;

@@ -17,7 +17,6 @@
 #include "Game/Player/GameState.h"
 #include "Game/Scenes/GameModeComponents.h"
 #include "Game/Scenes/Map/Map.h"
-#include "Game/Timeline/AudioOneShotTrack.h"
 
 namespace Content {
 namespace {
@@ -46,7 +45,7 @@ Ref<TimelinePlayer> Slide(SceneObject& host, float side) {
   slide->Add<PositionTrack>(nullptr, Map::ComingTransform).Key(0, beside).Key(Seconds, {}, Ease::InOut);
   slide->Add<ActivationTrack>(nullptr, Map::LeavingActivation).Active(0, Seconds - 0.01F);
   slide->Add<ActivationTrack>(nullptr, Map::ComingActivation).Active(0, Seconds);
-  slide->Add<AudioOneShotTrack>(Speaker(host, Bus::Ui)).Clip(0.02F, 0.3F, {"whoosh"});
+  Sound(slide, Speaker(host, Bus::Ui), "whoosh", 0.02F);
   return slide;
 }
 

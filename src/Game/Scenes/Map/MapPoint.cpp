@@ -1,10 +1,15 @@
 #include "Game/Scenes/Map/MapPoint.h"
 
 #include "Engine/Motion/Tween.h"
+#include "Game/Player/GameMode.h"
+#include "Game/Player/GameState.h"
 
 namespace Corvel::Multiplication {
 
 Task<> MapPoint::LoadLevel() {
+  if (!cinematicLevel && GameState::Mode().Value() == GameMode::Custom) {
+    if (!co_await CustomModeSettingsDialog::Show(customModeConfigurationDialogTemplate, Owner())) co_return;
+  }
   selectedLevelIndex->SetValue(levelId - 1);
   co_await sceneLoader->LoadScene(level);
 }

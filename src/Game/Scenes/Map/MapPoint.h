@@ -5,6 +5,7 @@
 #include "Game/Animation/SplinePositionConstraint2D.h"
 #include "Game/Infrastructure/Scenes/SceneLoader.h"
 #include "Game/Infrastructure/Variables/Variable.h"
+#include "Game/Player/CustomModeSettings.h"
 
 namespace Corvel::Multiplication {
 
@@ -18,6 +19,8 @@ class MapPoint final : public Component {
   Ref<SceneLoader> sceneLoader;
   SceneReference level;
   Ref<GlobalIntegerVariable> selectedLevelIndex;
+  /// In the custom mode, asks for the factors before every level that has problems.
+  Template<CustomModeSettingsDialog> customModeConfigurationDialogTemplate;
 
   Ref<Image> buttonImage;
   Picture activeImage;
