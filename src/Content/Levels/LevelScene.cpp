@@ -161,6 +161,7 @@ void LevelScene(SceneObject& root, LevelDescriptor id) {
   PlayMusic("music-level");
   const Level level = SetUp(root, id);
   const TaskPanelKit panel = TaskPanelScreen(root);
+  GiveWayTo(panel.correction, level.trail.koala);
 
   // The problems and the candies count on the opening being the only stage before the first action.
   auto actions = root.AddChild("Actions")->Add<Actions>();

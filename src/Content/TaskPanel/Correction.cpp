@@ -7,7 +7,6 @@
 #include "Content/Vocabulary/Sounds.h"
 #include "Content/World/Koala.h"
 #include "Engine/Text/TextWidthFitter.h"
-#include "Game/Timeline/AudioOneShotTrack.h"
 
 namespace Content {
 namespace {
@@ -31,8 +30,8 @@ Ref<ProblemTipsConfiguration> Tips() {
   });
 }
 
-void Sound(Modal& modal, TimelinePlayer& timeline, AudioClip clip) {
-  timeline.Add<AudioOneShotTrack>(modal.Owner().Get<AudioSource>()).Clip(0, 0.1F, {std::move(clip)});
+Ref<AudioSource> SpeakerOf(const Modal& modal) {
+  return modal.Owner().Get<AudioSource>();
 }
 
 Ref<Text> Number(Modal& modal, SceneObject& parent, std::string name, Color color = Palette::White) {
@@ -71,7 +70,7 @@ void BesideTheAnswer(Modal& modal, SceneObject& end) {
   modal.slidingNumber2Text = SlidingNumber(modal, end, "SlidingNumber2", belowAnswer);
 
   auto sparks = At(Sparkles(end, 16, 130), {belowAnswer.x, 0});
-  auto speaker = modal.Owner().Get<AudioSource>();
+  auto speaker = SpeakerOf(modal);
   modal.untilDestroyed += modal.answerCompleted.Subscribe([sparks, speaker] {
     sparks->Play();
     speaker->PlayOneShot("sparkle");
@@ -122,7 +121,7 @@ void Proceed(Modal& modal, SceneObject& board) {
   modal.showProceedButtonTimeline = Timeline(modal.Owner());
   Appear(modal.showProceedButtonTimeline, seat);
   PopIn(modal.showProceedButtonTimeline, seat, 0, 0.25F);
-  Sound(modal, modal.showProceedButtonTimeline, "pop");
+  Sound(modal.showProceedButtonTimeline, SpeakerOf(modal), "pop");
 }
 
 void SadKoala(Modal& modal, SceneObject& content) {
@@ -132,13 +131,13 @@ void SadKoala(Modal& modal, SceneObject& content) {
   Appear(modal.showKoalaTimeline, koala);
   FadeIn(modal.showKoalaTimeline, koala, 0, 0.1F);
   SlideIn(modal.showKoalaTimeline, koala, {0, -360});
-  Sound(modal, modal.showKoalaTimeline, "sad");
+  Sound(modal.showKoalaTimeline, SpeakerOf(modal), "sad");
 }
 
 void ComeAndGo(Modal& modal, SceneObject& content, SceneObject& board) {
   FadeIn(modal.showModalTimeline, content);
   SlideIn(modal.showModalTimeline, board, {0, -160}, 0, 0.35F);
-  Sound(modal, modal.showModalTimeline, "whoosh");
+  Sound(modal.showModalTimeline, SpeakerOf(modal), "whoosh");
 
   modal.hideModalTimeline = Timeline(modal.Owner());
   SlideOut(modal.hideModalTimeline, board, {0, -160}, 0, 0.25F);

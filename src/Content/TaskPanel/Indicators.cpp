@@ -7,7 +7,6 @@
 #include "Content/Vocabulary/Sounds.h"
 #include "Game/Infrastructure/States/StateMachine.h"
 #include "Game/TaskPanel/Indicator.h"
-#include "Game/Timeline/AudioOneShotTrack.h"
 
 namespace Content {
 namespace {
@@ -46,8 +45,7 @@ void Heart(SceneObject& place, Indicator& indicator) {
   // Late enough to be seen on the card that is sliding in.
   const float comesBack = 0.35F + 0.12F * static_cast<float>(indicator.state);
   PopIn(indicator.showAnimationTimeline, heart, comesBack);
-  indicator.showAnimationTimeline->Add<AudioOneShotTrack>(Speaker(place, Bus::Sfx))
-      .Clip(comesBack, 0.1F, {"pop"});
+  Sound(indicator.showAnimationTimeline, Speaker(place, Bus::Sfx), "pop", comesBack);
 
   constexpr float Breaks = 0.25F;
   TimelinePlayer& breaking = indicator.hideAnimationTimeline;

@@ -1,14 +1,12 @@
 #include "Content/TaskPanel/TaskPanelKit.h"
 
 #include "Content/Assets/Variables.h"
-#include "Content/TaskPanel/Correction.h"
 #include "Content/TaskPanel/Indicators.h"
 #include "Content/TaskPanel/InputMethods.h"
 #include "Content/TaskPanel/Sparkles.h"
 #include "Content/Vocabulary/Controls.h"
 #include "Content/Vocabulary/Motion.h"
 #include "Content/Vocabulary/Sounds.h"
-#include "Game/Timeline/AudioOneShotTrack.h"
 
 namespace Content {
 namespace {
@@ -40,7 +38,7 @@ Ref<TimelinePlayer> SlideCardIn(SceneObject& card, Ref<AudioSource> speaker) {
   auto timeline = Timeline(speaker);
   Appear(timeline, card);
   SlideIn(timeline, card, OffScreen);
-  timeline->Add<AudioOneShotTrack>(speaker).Clip(0, 0.1F, {"whoosh"});
+  Sound(timeline, speaker, "whoosh");
   return timeline;
 }
 
@@ -49,7 +47,7 @@ Ref<TimelinePlayer> SlideCardOut(SceneObject& card, Ref<AudioSource> speaker) {
   auto timeline = Timeline(speaker);
   SlideOut(timeline, card, OffScreen, 0.3F, 0.5F);
   Vanish(timeline, card, 0.8F);
-  timeline->Add<AudioOneShotTrack>(speaker).Clip(0.5F, 0.1F, {"whoosh"});
+  Sound(timeline, speaker, "whoosh", 0.5F);
   return timeline;
 }
 
@@ -60,8 +58,8 @@ Ref<TimelinePlayer> TryAgain(SceneObject& screen, Ref<AudioSource> speaker) {
 
   auto timeline = Timeline(screen);
   PopIn(timeline, note);
-  timeline->Add<AudioOneShotTrack>(speaker).Clip(0, 0.1F, {"pop"});
-  timeline->Add<RotationTrack>(arrow).Key(0.3F, 0).Key(1.1F, 360, Ease::InOut);
+  Sound(timeline, speaker, "pop");
+  timeline->Add<RotationTrack>(arrow).Key(0.3F, 0).Key(1.1F, -360, Ease::InOut);
   FadeOut(timeline, note, 1.4F);
   timeline->Add<ActivationTrack>(note).Active(0, 1.6F);
   timeline->duration = 1.65F;
@@ -86,6 +84,7 @@ TaskPanelKit TaskPanelScreen(SceneObject& root) {
   Hearts(card, screen);
 
   return {.panel = panel,
+          .correction = panel->errorModal,
           .progressBar = progressBar,
           .showTimeline = SlideCardIn(card, speaker),
           .hideTimeline = SlideCardOut(card, speaker),

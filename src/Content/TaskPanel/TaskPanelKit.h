@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Content/Vocabulary/Theme.h"
+#include "Content/TaskPanel/Correction.h"
 #include "Game/Levels/ResolveTasksStage.h"
 
 namespace Content {
@@ -8,6 +8,7 @@ namespace Content {
 /// What the problem-solving stages of one scene share.
 struct TaskPanelKit {
   Ref<TaskPanel> panel;
+  Ref<MultiplicationErrorModal> correction;
   Ref<ProgressBar> progressBar;
   Ref<TimelinePlayer> showTimeline;
   Ref<TimelinePlayer> hideTimeline;
