@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "Content/Assets/SharedAsset.h"
 #include "Content/Rewards/StatisticsTable.h"
 #include "Content/Vocabulary/Shapes.h"
@@ -6,13 +8,13 @@
 #include "Game/Player/LevelsProgressState.h"
 #include "Game/Player/PlayerStatistics.h"
 #include "Game/Scenes/Records/PhotoAlbum.h"
-#include "Support/Journey.h"
+#include "Support/Child.h"
 
 using namespace Content;
 
 namespace {
 
-class RecordsJourney : public Journey {
+class RecordsJourney : public Child {
  protected:
   RecordsJourney() {
     Launch();
@@ -28,7 +30,7 @@ class RecordsJourney : public Journey {
   }
 
   /// 3 × 12 is right, wrong, right and right; 5 × 2 is only marked; 7 × 8 is only wrong.
-  static void Answer() {
+  static void RecordAnswers() {
     PlayerStatistics& statistics = GameState::Statistics();
     statistics.OnAnsweredCorrectly(3, 12);
     statistics.OnAnsweredIncorrectly(3, 12);
@@ -49,8 +51,26 @@ class RecordsJourney : public Journey {
   }
 };
 
+TEST_F(RecordsJourney, AnswersInALevelReachTheGridAndTheTable) {
+  GameState::Progress().SetActiveSectionAndLevel(2, 1, false);
+  Open("Map");
+  Press("Point1");
+  GoOnToProblem();
+  const Problem right = AnswerRightly();
+  game->Wait(2);
+  const Problem wrong = AnswerWrongly();
+  CloseCorrection();
+
+  const auto fact = [](Problem p, auto text) { return fmt::format("{}x{} {}", p.first, p.second, text); };
+  Open("Progress");
+  EXPECT_THAT(TextsNamed("Mark_"), testing::ElementsAre(fact(right, right.Answer())));
+  StatisticsTable(Screen(Scene(), "Parents", Layer::Dialog));
+  game->Wait(0.1F);
+  EXPECT_THAT(TextsNamed("Cell_"), testing::UnorderedElementsAre(fact(right, "1/0"), fact(wrong, "0/1")));
+}
+
 TEST_F(RecordsJourney, TheGridMarksWhatWasAnsweredCorrectlyWithinTheModesTables) {
-  Answer();
+  RecordAnswers();
   Open("Progress");
   EXPECT_THAT(TextsNamed("Mark_"), testing::ElementsAre("3x12 36", "5x2 10"));
 
@@ -60,7 +80,7 @@ TEST_F(RecordsJourney, TheGridMarksWhatWasAnsweredCorrectlyWithinTheModesTables)
 }
 
 TEST_F(RecordsJourney, EveryTabOfTheStatisticsAgreesWithTheAnswers) {
-  Answer();
+  RecordAnswers();
   StatisticsTable(Screen(Scene(), "Parents", Layer::Dialog));
   const std::map<std::string, std::vector<std::string>> tabs{
       {"Tab_CorrectAndErrors", {"3x12 3/1", "5x2 0/0", "7x8 0/1"}},

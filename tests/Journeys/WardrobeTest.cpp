@@ -2,11 +2,12 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Skeleton/SkeletonRenderer.h"
 #include "Game/Game.h"
+#include "Game/Inventory/SkinFromInventory.h"
 #include "Game/Player/GameState.h"
 #include "Game/Player/LevelsProgressState.h"
 #include "Game/Player/PlayerState.h"
 #include "Game/Scenes/Wardrobe/InventoryPanel.h"
-#include "Support/Journey.h"
+#include "Support/Child.h"
 
 using namespace Content;
 using testing::Contains;
@@ -14,12 +15,33 @@ using testing::Not;
 
 namespace {
 
-class WardrobeJourney : public Journey {
+class WardrobeJourney : public Child {
  protected:
   static PlayerState& Player() { return Game::Instance().Player(); }
   static SceneObject& Scene() { return SceneManager::Instance().ActiveRoot(); }
   static std::string Browsed() {
     return Scene().GetBelow<InventoryPanel>()->selectedCategory->BrowsedItem()->Name();
+  }
+
+  void PlayLevel(const std::string& point) {
+    Press(point);
+    WaitUntil("the level", [&] { return game->Scene().starts_with("Level"); });
+    const auto isOver = [&] { return game->Scene() == "Map"; };
+    while (!isOver()) {
+      GoOnUntil("a problem or the map", [&] { return IsAsked() || isOver(); });
+      if (IsAsked()) SolveAction();
+    }
+  }
+
+  /// Whether the scene's koala is drawn with a picture of that item.
+  static bool KoalaWears(const std::string& item) {
+    const Skeleton& koala =
+        Scene().GetBelow<SkinFromInventory>()->Owner().Get<SkeletonAnimation>()->GetSkeleton();
+    for (int slot = 0; slot < std::ssize(koala.slots); ++slot) {
+      const Attachment* shown = koala.AttachmentOf(slot);
+      if (shown != nullptr && shown->picture.File().find(item) != std::string::npos) return true;
+    }
+    return false;
   }
 
   void Open() {
@@ -48,6 +70,31 @@ class WardrobeJourney : public Journey {
     return ring;
   }
 };
+
+TEST_F(WardrobeJourney, TwoLevelsEarnAHatThatTheKoalaStillWearsAfterARestart) {
+  Launch({.offline = true});
+  GoToMap();
+  PlayLevel("Point1");
+  PlayLevel("Point2");
+  Press("WardrobeButton");
+  Press("NextItemButton");
+  Press("BuyOrUseButton");
+  EXPECT_TRUE(KoalaWears("hat-party"));
+  EXPECT_FALSE(KoalaWears("hat-explorer"));
+  Press("BackButton");
+  WaitForScene("Map");
+  for (const char* event : {"InventoryOpened", "InventoryClosed"})
+    EXPECT_EQ(Events(event).size(), 1) << event;
+
+  game->Restart();
+  GoToMap();
+  EXPECT_TRUE(KoalaWears("hat-party"));
+  EXPECT_EQ(Read("Coins"), "5");
+  Press("Point3");
+  WaitForScene("Level_1_3");
+  game->Wait(0.1F);
+  EXPECT_TRUE(KoalaWears("hat-party"));
+}
 
 TEST_F(WardrobeJourney, AnItemIsBoughtOnlyWithEnoughCoinsAndOnlyOnce) {
   Launch();

@@ -6,26 +6,21 @@
 #include "Content/Vocabulary/Controls.h"
 #include "Content/Vocabulary/Motion.h"
 #include "Content/Vocabulary/Sounds.h"
+#include "Content/Vocabulary/Sparkles.h"
 #include "Content/World/Koala.h"
 #include "Engine/Drawing/RectMask.h"
-#include "Engine/Motion/ParticleSystem.h"
 #include "Game/Game.h"
 #include "Game/Inventory/Inventory.h"
 #include "Game/Player/PlayerState.h"
 #include "Game/Scenes/Records/PhotoAlbum.h"
 #include "Game/Scenes/Wardrobe/InventoryButton.h"
 #include "Game/Scenes/Wardrobe/InventoryPanel.h"
-#include "Game/Timeline/AudioOneShotTrack.h"
 
 namespace Content {
 namespace {
 
 const Vec2 NicheSize{474, 342};
 const Vec2 NicheCentre{0, -6};
-
-void Sound(TimelinePlayer& timeline, AudioClip clip) {
-  timeline.Add<AudioOneShotTrack>(Speaker(timeline.Owner(), Bus::Ui)).Clip(0, 0.1F, {std::move(clip)});
-}
 
 Ref<InventoryPanelSelectedCategory> ShownCategory() {
   return SharedAsset<InventoryPanelSelectedCategory>("ShownCategory");
@@ -94,7 +89,7 @@ Ref<TimelinePlayer> Slide(InventoryPanel& panel, SceneObject& shield, float side
   slide->Add<PositionTrack>(panel.inventoryAreaItem1->Owner()).Key(0, {}).Key(Seconds, -outside, Ease::InOut);
   slide->Add<PositionTrack>(panel.inventoryAreaItem2->Owner()).Key(0, outside).Key(Seconds, {}, Ease::InOut);
   Vanish(slide, shield, Seconds);
-  Sound(slide, "whoosh");
+  Sound(slide, Speaker(panel.Owner(), Bus::Ui), "whoosh");
   return slide;
 }
 
@@ -128,32 +123,17 @@ void Carousel(SceneObject& cupboard, std::vector<Ref<InventoryTab>> tabs, SceneO
   WornTick(niche);
 }
 
-Ref<ParticleSystem> Glitter(SceneObject& parent) {
-  auto glitter = parent.AddChild("Glitter")->Add<ParticleSystem>();
-  glitter->pictures = {"particles/spark"};
-  glitter->colors = {Palette::Yellow, Palette::White, Palette::Orange};
-  glitter->playOnStart = false;
-  glitter->burst = 36;
-  glitter->lifetime = {0.6F, 1.1F};
-  glitter->speed = {400, 1000};
-  glitter->drag = 3.5F;
-  glitter->spin = {-200, 200};
-  glitter->scale = {1.2F, 2.4F};
-  glitter->growth = 0.4F;
-  return glitter;
-}
-
 /// The koala on its stage. Answers the hop with which it puts something on.
 Ref<TimelinePlayer> Model(SceneObject& room) {
   auto spot = At(room.AddChild("Stage"), {-330, -236});
   auto koala = Scaled(Koala(spot), 1.25F);
-  auto glitter = At(Sized(Glitter(spot), {200, 260}), {0, 220});
-  glitter->untilDestroyed +=
-      Game::Instance().Inventory().Skin().Subscribe([glitter](auto) { glitter->Play(); });
+  auto sparkles = At(Sized(Sparkles(spot, 44, 230), {200, 260}), {0, 220});
+  sparkles->untilDestroyed +=
+      Game::Instance().Inventory().Skin().Subscribe([sparkles](auto) { sparkles->Play(); });
 
   auto putOn = Timeline(spot);
   Act(putOn, koala, "put_on");
-  Sound(putOn, "put-on");
+  Sound(putOn, Speaker(spot, Bus::Actions), "put-on");
   return putOn;
 }
 

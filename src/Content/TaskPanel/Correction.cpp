@@ -1,10 +1,10 @@
 #include "Content/TaskPanel/Correction.h"
 
 #include "Content/Assets/Variables.h"
-#include "Content/TaskPanel/Sparkles.h"
 #include "Content/Vocabulary/Controls.h"
 #include "Content/Vocabulary/Motion.h"
 #include "Content/Vocabulary/Sounds.h"
+#include "Content/Vocabulary/Sparkles.h"
 #include "Content/World/Koala.h"
 #include "Engine/Text/TextWidthFitter.h"
 

@@ -1,10 +1,10 @@
 #include "Content/TaskPanel/Indicators.h"
 
 #include "Content/Assets/Variables.h"
-#include "Content/TaskPanel/Sparkles.h"
 #include "Content/Vocabulary/Motion.h"
 #include "Content/Vocabulary/Shapes.h"
 #include "Content/Vocabulary/Sounds.h"
+#include "Content/Vocabulary/Sparkles.h"
 #include "Game/Infrastructure/States/StateMachine.h"
 #include "Game/TaskPanel/Indicator.h"
 

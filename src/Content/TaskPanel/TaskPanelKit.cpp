@@ -3,10 +3,10 @@
 #include "Content/Assets/Variables.h"
 #include "Content/TaskPanel/Indicators.h"
 #include "Content/TaskPanel/InputMethods.h"
-#include "Content/TaskPanel/Sparkles.h"
 #include "Content/Vocabulary/Controls.h"
 #include "Content/Vocabulary/Motion.h"
 #include "Content/Vocabulary/Sounds.h"
+#include "Content/Vocabulary/Sparkles.h"
 
 namespace Content {
 namespace {

@@ -1,4 +1,4 @@
-#include "Content/TaskPanel/Sparkles.h"
+#include "Content/Vocabulary/Sparkles.h"
 
 namespace Content {
 
