@@ -26,9 +26,8 @@ def keepsakes():
     yield from (group(crayon(color), x=x, y=y, rotate=turn) for x, y, turn, color in crayons)
     leaves = [(-600, 250, -60), (-660, 290, -20), (600, -290, 30), (760, -60, 110), (260, -420, -15)]
     yield from (group(leaf(), x=x, y=y, rotate=turn) for x, y, turn in leaves)
-    stars = [(-590, -40, 24), (585, -110, 20), (-770, 150, 28), (770, 300, 24), (330, 420, 26), (-300, -420, 24)]
-    yield from (star(x, y, radius, YELLOW, **outline(8, WHITE)) + star(x, y, radius, YELLOW)
-                for x, y, radius in stars)
+    for x, y in [(-590, -40), (585, -110), (-770, 150), (770, 300), (330, 420), (-300, -420)]:
+        yield star(x, y, 24, YELLOW, **outline(8, WHITE)) + star(x, y, 24, YELLOW)
 
 
 def half_book():
