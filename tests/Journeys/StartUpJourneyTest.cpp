@@ -1,0 +1,203 @@
+#include <filesystem>
+#include <fstream>
+
+#include "Content/Assets/Scenes.h"
+#include "Engine/Core/Device.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Services/Assets.h"
+#include "Game/Configuration/RemoteConfig.h"
+#include "Game/Game.h"
+#include "Platform/AssetsFolder.h"
+#include "Support/EncodeVideo.h"
+#include "Support/Journey.h"
+#include "Support/LoopbackServer.h"
+#include "playtest/TemporaryFolder.h"
+
+using namespace Content;
+using namespace testing;
+
+namespace {
+
+class StartUpJourney : public Journey {
+ protected:
+  void LaunchWithServer(Playtest::Options options = {}) {
+    options.settings["remoteConfigUrl"] = server.Url("/config");
+    Launch(options);
+  }
+
+  /// In game time.
+  float SecondsUntilStartButton() {
+    int frames = 1;
+    for (; !CanTap("StartButton") && frames < 600; ++frames) game->Wait(Playtest::Driver::FrameTime);
+    return static_cast<float>(frames) / 60;
+  }
+
+  std::string LoadedInTime() const {
+    return Events("RemoteConfigLoadedOnStart").at(0).At("wasLoadedBeforeMainScene");
+  }
+
+  static const auto& PromotionIsOn() { return Game::Instance().RemoteConfig().ydlButton.enabled; }
+
+  LoopbackServer server;
+};
+
+TEST_F(StartUpJourney, StartsAtOnceAndCountsOneInstallationAndEveryOpening) {
+  Launch({.offline = true});
+  EXPECT_LE(SecondsUntilStartButton(), 0.25F);
+  game->Restart();
+  SecondsUntilStartButton();
+  EXPECT_THAT(Events("ApplicationInstalled"), SizeIs(1));
+  EXPECT_THAT(Events("AppOpened"), SizeIs(2));
+  EXPECT_EQ(game->Stored("App.NumberOfOpenings"), "2");
+  EXPECT_EQ(game->Stored("App.InstallVersionCode"), Events("AppOpened").at(0).At("build_version_code"));
+
+  game->Back();
+  EXPECT_FALSE(game->IsRunning());
+}
+
+TEST_F(StartUpJourney, APromptAnswerAppliesBeforeTheFirstScene) {
+  server.Answer("/config", {.body = R"({"YdlButton.Enabled": true})"});
+  LaunchWithServer();
+  WaitUntil("the start-up to end", [&] { return game->Scene() != Scenes::StartUp.name; });
+  EXPECT_TRUE(PromotionIsOn().Value());
+  EXPECT_EQ(LoadedInTime(), "True");
+}
+
+TEST_F(StartUpJourney, ASilentServerCostsTwoSecondsAndItsLateAnswerStillArrives) {
+  LaunchWithServer();
+  EXPECT_NEAR(SecondsUntilStartButton(), 2.15, 0.15);
+  EXPECT_EQ(LoadedInTime(), "False");
+
+  bool heard = false;
+  const Subscription listening = PromotionIsOn().Subscribe([&](bool on) { heard = on; });
+  server.Answer("/config", {.body = R"({"YdlButton.Enabled": true})"});
+  WaitUntil("the late answer", [&] { return heard; });
+}
+
+TEST_F(StartUpJourney, QuittingDuringTheWaitIsImmediate) {
+  LaunchWithServer();
+  WaitUntil("the request", [&] { return !server.Requests().empty(); });
+  const auto before = std::chrono::steady_clock::now();
+  game->Quit();
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
+  EXPECT_THAT(Events("RemoteConfigLoadedOnStart"), IsEmpty());
+}
+
+TEST_F(StartUpJourney, NeitherNoNetworkNorABadAnswerKeepsThePlayerOut) {
+  LaunchWithServer({.offline = true});
+  EXPECT_NEAR(SecondsUntilStartButton(), 7.15, 0.15);
+  EXPECT_THAT(server.Requests(), IsEmpty());
+
+  server.Answer("/config", {.body = "<html>"});
+  LaunchWithServer();
+  EXPECT_LT(SecondsUntilStartButton(), 2);
+  EXPECT_EQ(LoadedInTime(), "False");
+}
+
+TEST_F(StartUpJourney, AStepThatFailsDoesNotKeepThePlayerOut) {
+  Launch({.settings = {{"version", "three"}}});
+  EXPECT_LE(SecondsUntilStartButton(), 0.25F);
+  EXPECT_THAT(std::exchange(game->happenings.errors, {}), Not(IsEmpty()));
+}
+
+TEST_F(StartUpJourney, ATesterPicksTheEnvironment) {
+  server.Answer("/config", {.body = "{}"});
+  for (const auto& [button, environment] :
+       {std::pair("OkButton", "production"), {"CancelButton", "staging"}}) {
+    LaunchWithServer({.settings = {{"releaseType", "Staging"}}});
+    Press("EnvironmentDropdown");
+    game->Wait(0.3F);
+    for (const auto& target : game->Look().targets) {
+      if (target.label == "production") game->Tap(target.pixel);
+    }
+    Press(button);
+    WaitForScene(Scenes::StartPlaying.name);
+    EXPECT_EQ(server.Requests().back().query.at("environmentName"), environment);
+  }
+}
+
+TEST_F(StartUpJourney, OnlyTestersSeeErrorsAndOnlyForAWhile) {
+  for (const std::string releaseType : {"Production", "PreRelease"}) {
+    Launch({.settings = {{"releaseType", releaseType}}});
+    Log::Error("Something <b>broke");
+    Log::Warning("Only a warning");
+    game->happenings.errors.clear();
+    game->Wait(1);
+    EXPECT_EQ(Read("Error").value_or(""), releaseType == "Production" ? "" : "[Error] Something <b>broke");
+  }
+  game->Wait(14.1F);
+  EXPECT_FALSE(Read("Error"));
+}
+
+TEST_F(StartUpJourney, TheHuaweiStoreAsksInChineseUntilThePolicyIsAccepted) {
+  const Playtest::TemporaryFolder data;
+  const Playtest::Options options{
+      .data = data.path, .language = "zh-Hant", .settings = {{"store", "Huawei"}}};
+  Launch(options);
+  Press("CancelButton");
+  WaitUntil("the game to quit", [&] { return !game->IsRunning(); });
+
+  Launch(options);
+  Press("OkButton");
+  WaitUntil("the dialog to close", [&] { return CanTap("StartButton"); });
+  game->Restart();
+  game->Wait(1);
+  EXPECT_TRUE(CanTap("StartButton"));
+  game->Quit();
+}
+
+class OnboardingJourney : public StartUpJourney {
+ protected:
+  /// The game goes on with the shipped assets, except for this clip.
+  void LaunchWithClip(const std::string& bytes, bool skippable, const std::string& language = "en") {
+    server.Answer("/config", {.body = fmt::format(R"({{"OnboardingVideo.Enabled": true,
+                                                       "OnboardingVideo.Skippable": {}}})",
+                                                  skippable)});
+    LaunchWithServer({.language = language});
+    const std::filesystem::path folder = assets.emplace().path;
+    for (const auto& entry : std::filesystem::directory_iterator(Platform::AssetsFolder())) {
+      const auto name = entry.path().filename();
+      if (name != "videos") std::filesystem::create_symlink(entry.path(), folder / name);
+    }
+    std::filesystem::create_directory(folder / "videos");
+    std::ofstream(folder / "videos/onboarding.ogv", std::ios::binary) << bytes;
+    Slot<Device>().Make<Assets>(folder);
+  }
+
+  /// What was reported about the video by the time the start screen opens.
+  std::vector<std::string> Reported() {
+    WaitForScene(Scenes::StartPlaying.name);
+    std::vector<std::string> actions;
+    for (const auto& event : Events("OnboardingVideo")) actions.push_back(event.At("action"));
+    return actions;
+  }
+
+  const std::string twoSeconds = EncodeVideo(std::vector<YCbCr>(4, {81, 90, 240}));
+  std::optional<Playtest::TemporaryFolder> assets;
+};
+
+TEST_F(OnboardingJourney, PlaysToItsEndOnTheFirstRunOnly) {
+  LaunchWithClip(twoSeconds, false);
+  WaitForScene(Scenes::OnboardingVideo.name);
+  game->Wait(1.5F);
+  EXPECT_EQ(game->Scene(), Scenes::OnboardingVideo.name);
+  EXPECT_THAT(game->Look().targets, IsEmpty());
+  EXPECT_THAT(Reported(), ElementsAre("Started", "Completed"));
+
+  game->Restart();
+  EXPECT_THAT(Reported(), SizeIs(2));
+}
+
+TEST_F(OnboardingJourney, CanBeSkippedOrBrokenOrInAnotherLanguage) {
+  LaunchWithClip(twoSeconds, true);
+  Press("ProceedButton");
+  EXPECT_THAT(Reported(), ElementsAre("Started", "Skipped"));
+
+  LaunchWithClip("no video", false);
+  EXPECT_THAT(Reported(), ElementsAre("Started"));
+
+  LaunchWithClip(twoSeconds, true, "de");
+  EXPECT_THAT(Reported(), IsEmpty());
+}
+
+}  // namespace
