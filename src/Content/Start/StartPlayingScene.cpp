@@ -12,7 +12,6 @@
 #include "Game/Localization/NumbersFormatDialog.h"
 #include "Game/Scenes/Start/HuaweiPrivacyPolicyDialogManager.h"
 #include "Game/Scenes/Start/StartPlayingHandler.h"
-#include "Game/Timeline/AudioOneShotTrack.h"
 
 namespace Content {
 namespace {
@@ -49,7 +48,7 @@ Ref<Button> StartButton(SceneObject& screen, TimelinePlayer& leaving) {
 void SetOff(SceneObject& screen, SkeletonAnimation& koala) {
   auto cheer = Timeline(screen);
   Act(cheer, koala, "cheer");
-  cheer->Add<AudioOneShotTrack>(Speaker(screen, Bus::Emotions)).Clip(0.02F, 0.1F, {"cheer"});
+  Sound(cheer, Speaker(screen, Bus::Emotions), "cheer", 0.02F);
 
   auto handler = screen.Add<StartPlayingHandler>();
   handler->firstRun = SharedAsset<SettingsBoolVariable>("FirstRun", true);
