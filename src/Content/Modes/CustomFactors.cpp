@@ -34,7 +34,7 @@ Ref<CustomModeOperandSettings> FactorGroup(SceneObject& parent, const std::strin
 /// Fills in all but the OK button, and answers the last line, which has room for one.
 Ref<SceneObject> Factors(SceneObject& parent, CustomModeForm& form) {
   form.operand1Settings = At(FactorGroup(parent, "First", {"custom.first"}, Face::Yellow), {0, 137});
-  form.operand2Settings = At(FactorGroup(parent, "Second", {"custom.second"}, Face::Teal), {0, -33});
+  form.operand2Settings = At(FactorGroup(parent, "Second", {"custom.second"}, Face::Green), {0, -33});
   auto line = At(Row(parent, 0), {0, -167});
   form.swapOperandsToggle = LabelledToggle(line, "SwapToggle", "switch", {"custom.swap"}, {900, 80});
   return line;
@@ -50,7 +50,8 @@ class ArrivalTrack final : public StatelessTrack<SceneObject> {
 
  private:
   void Apply(SceneObject& card, const Playhead& playhead) const override {
-    card.position = glm::mix(from->position, home, glm::smoothstep(0.F, End(), playhead.time));
+    const float left = 1 - Clamp01(playhead.time / End());
+    card.position = glm::mix(home, from->position, left * left * left * left);
   }
 };
 

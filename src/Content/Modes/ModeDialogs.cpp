@@ -1,6 +1,7 @@
 #include "Content/Modes/ModeDialogs.h"
 
 #include "Content/Modes/ChoiceCard.h"
+#include "Content/Vocabulary/Alternatives.h"
 #include "Content/Vocabulary/Dialogs.h"
 #include "Content/World/Monster.h"
 
@@ -10,7 +11,9 @@ namespace {
 /// The mode's part of the table as a picture, with a monster that cheers while the card is chosen.
 Ref<GameModeToggle> ModeCard(ToggleGroup& group, GameMode mode, Picture table, const std::string& place) {
   auto card = ChoiceCard(group, "Mode_" + NameOf(mode), {330, 380});
-  At(Art(card, std::move(table)), {-12, 48});
+  const auto [normal, eastArabic] = ByNumbersFormat(At(card->Owner().AddChild("Table"), {-12, 48}));
+  Art(normal, table);
+  Art(eastArabic, table)->Owner().scale.x = -1;
   At(Caption(card, {"mode." + NameOf(mode)}, {290, 84}, mode == GameMode::Custom ? 52 : 64), {0, -126});
 
   auto spot = Scaled(At(card->Owner().AddChild("Mascot"), {92, -78}), 0.55F);

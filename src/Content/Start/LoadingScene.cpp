@@ -3,6 +3,7 @@
 #include "Content/Assets/Variables.h"
 #include "Content/Vocabulary/Shapes.h"
 #include "Game/Infrastructure/Bindings/FloatBindings.h"
+#include "Game/Localization/DirectionStates.h"
 #include "Game/Scenes/LoadingScreen.h"
 
 namespace Content {
@@ -15,6 +16,7 @@ void LoadingScene(SceneObject& root) {
   root.Add<LoadingScreen>()->imagesContainer = pictures;
 
   auto bar = At(Slab(screen, "pill", {460, 48}), {0, -200});
+  bar->Owner().Add<RevertXScaleInRTLLocale>();
   auto fill = root.Add<BindFillAmountToGlobalVariable>();
   fill->image = Slab(bar, "rounded", {436, 26}, Palette::Green);
   fill->variable = Variables::LoadingProgress();

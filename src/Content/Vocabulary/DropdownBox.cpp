@@ -1,5 +1,6 @@
 #include "Content/Vocabulary/DropdownBox.h"
 
+#include "Content/Vocabulary/Alternatives.h"
 #include "Content/Vocabulary/Motion.h"
 #include "Content/Vocabulary/Sounds.h"
 
@@ -33,8 +34,10 @@ Ref<Toggle> Item(SceneObject& root, const Dropdown& box) {
 Ref<Dropdown> DropdownBox(SceneObject& parent, std::string name, Vec2 size) {
   auto box = Sized(parent.AddChild(std::move(name)), size)->Add<Dropdown>();
   Stretch(Slab(box, "field"));
-  Pin(Icon(box, "down", 36, Palette::Blue), Edge::Right, {36, 0});
-  box->caption = At(Label(box, "Chosen", size - Vec2(84, 12), 28), {-20, 0});
+  const auto [fromLeft, fromRight] = ByWritingDirection(box);
+  Pin(Icon(fromLeft, "down", 36, Palette::Blue), Edge::Right, {36, 0});
+  Pin(Icon(fromRight, "down", 36, Palette::Blue), Edge::Left, {36, 0});
+  box->caption = Label(box, "Chosen", size - Vec2(112, 12), 28);
   box->listTemplate = {"List", [size](SceneObject& root) { return List(root, size.x); }};
   box->itemTemplate = {"Item", [box](SceneObject& root) { return Item(root, box); }};
   box->untilDestroyed += box->pointerDown.Subscribe([](Vec2) { PlayUiSound("tap"); });

@@ -1,8 +1,8 @@
+#include "Content/Vocabulary/Alternatives.h"
 #include "Engine/Locale/Localization.h"
 #include "Engine/Reactive/ReactiveProperty.h"
 #include "Engine/Services/BuildSettings.h"
 #include "Engine/Services/SettingsStore.h"
-#include "Game/Infrastructure/States/StateMachine.h"
 #include "Game/Localization/DeviceLanguageLocaleSelector.h"
 #include "Game/Localization/DirectionStates.h"
 #include "Game/Player/GameState.h"
@@ -37,19 +37,11 @@ TEST_F(LocaleChoiceTest, APickedLanguageWinsOverTheStoreAndTheStoreOverTheDevice
 }
 
 TEST_F(LocaleChoiceTest, ContentFollowsTheDirectionAndTheDigits) {
-  Ref<RTLLanguageStateMachine> direction;
-  Ref<NumbersFormatStateMachine> digits;
+  Content::Alternatives direction;
+  Content::Alternatives digits;
   Build([&](SceneObject& object) {
-    object.Add<StateMachine>();
-    direction = object.Add<RTLLanguageStateMachine>();
-    direction->defaultState = object.AddChild("FromLeft")->Add<State>();
-    direction->RTLState = object.AddChild("FromRight")->Add<State>();
-  });
-  Build([&](SceneObject& object) {
-    object.Add<StateMachine>();
-    digits = object.Add<NumbersFormatStateMachine>();
-    digits->normalNumbersState = object.AddChild("Normal")->Add<State>();
-    digits->eastArabicNumbersState = object.AddChild("EastArabic")->Add<State>();
+    direction = Content::ByWritingDirection(object);
+    digits = Content::ByNumbersFormat(object);
   });
   const auto mirrors = [&](RevertXScaleOption when) {
     return Build([&](SceneObject& o) { o.Add<RevertXScaleInRTLLocale>()->whenToRevert = when; })->scale.x < 0;
@@ -57,8 +49,8 @@ TEST_F(LocaleChoiceTest, ContentFollowsTheDirectionAndTheDigits) {
   const auto expect = [&](bool fromRight, bool eastArabic) {
     EXPECT_EQ(mirrors(RevertXScaleOption::RTLLocales), fromRight);
     EXPECT_EQ(mirrors(RevertXScaleOption::OnlyForEastArabicNumbers), eastArabic);
-    EXPECT_EQ(direction->RTLState->Owner().IsActive(), fromRight);
-    EXPECT_EQ(digits->eastArabicNumbersState->Owner().IsActive(), eastArabic);
+    EXPECT_EQ(direction.other->IsActive(), fromRight);
+    EXPECT_EQ(digits.other->IsActive(), eastArabic);
   };
 
   expect(false, false);
