@@ -8,6 +8,16 @@
 namespace Content {
 namespace {
 
+template <class T>
+Ref<T> Framed(SceneObject& root, const DialogFrame& frame) {
+  auto dialog = root.Add<T>();
+  dialog->content = frame.content;
+  dialog->background = frame.background;
+  dialog->showTimeline = frame.showTimeline;
+  dialog->hideTimeline = frame.hideTimeline;
+  return dialog;
+}
+
 /// The mode's part of the table as a picture, with a monster that cheers while the card is chosen.
 Ref<GameModeToggle> ModeCard(ToggleGroup& group, GameMode mode, Picture table, const std::string& place) {
   auto card = ChoiceCard(group, "Mode_" + NameOf(mode), {330, 380});
@@ -35,15 +45,11 @@ Ref<GameModeSelectionDialog> ModeSelection(SceneObject& root) {
   Title(frame.card, {"mode.title"});
   auto cards = At(Row(frame.card, 30), {0, -20})->Add<ToggleGroup>();
 
-  auto dialog = root.Add<GameModeSelectionDialog>();
+  auto dialog = Framed<GameModeSelectionDialog>(root, frame);
   dialog->modeToggles = {ModeCard(cards, GameMode::x10, "modes/x10", "beach"),
                          ModeCard(cards, GameMode::x12, "modes/x12", "forest"),
                          ModeCard(cards, GameMode::Custom, "modes/custom", "candy")};
   dialog->okButton = OkButton(ButtonRow(frame.card));
-  dialog->content = frame.content;
-  dialog->background = frame.background;
-  dialog->showTimeline = frame.showTimeline;
-  dialog->hideTimeline = frame.hideTimeline;
   return dialog;
 }
 
@@ -53,7 +59,7 @@ Ref<CustomModeConfirmationDialog> KeepOrResetProgress(SceneObject& root) {
   auto options = At(Column(frame.card, 16), {0, -10})->Add<ToggleGroup>();
   auto buttons = ButtonRow(frame.card);
 
-  auto dialog = root.Add<CustomModeConfirmationDialog>();
+  auto dialog = Framed<CustomModeConfirmationDialog>(root, frame);
   dialog->keepProgressToggle = LabelledToggle(options, "KeepProgress", "radio", {"mode.keep"}, {660, 96});
   dialog->resetProgressToggle = LabelledToggle(options, "ResetProgress", "radio", {"mode.reset"}, {660, 96});
   options->Add(dialog->keepProgressToggle);
@@ -61,10 +67,6 @@ Ref<CustomModeConfirmationDialog> KeepOrResetProgress(SceneObject& root) {
   dialog->keepProgressToggle->SetOn(true);
   dialog->cancelButton = CancelButton(buttons);
   dialog->proceedButton = OkButton(buttons);
-  dialog->content = frame.content;
-  dialog->background = frame.background;
-  dialog->showTimeline = frame.showTimeline;
-  dialog->hideTimeline = frame.hideTimeline;
   return dialog;
 }
 

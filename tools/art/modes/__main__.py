@@ -3,6 +3,7 @@
 from tools.art.svg import WHITE, outline, rect, save
 
 PITCH = 18
+TILE = PITCH - 2
 MARGIN = 11
 RAINBOW = ["#ee4061", "#ff7a59", "#ffac1d", "#ffcf5c", "#b5dc52", "#7fd162",
            "#2fb7a6", "#4aa8f0", "#6f86f0", "#a67bf0", "#d97be0", "#ff8fb8"]
@@ -19,7 +20,7 @@ def table(name, size, chosen_rows=None):
 
     side = size * PITCH + 2 * MARGIN
     tiles = [
-        rect(MARGIN + column * PITCH + 1, MARGIN + row * PITCH + 1, PITCH - 2, PITCH - 2, color(row, column), 4)
+        rect(MARGIN + column * PITCH + 1, MARGIN + row * PITCH + 1, TILE, TILE, color(row, column), 4)
         for row in range(size)
         for column in range(size)
     ]
