@@ -9,6 +9,8 @@
 #include "Content/Start/OnboardingVideoScene.h"
 #include "Content/Start/StartPlayingScene.h"
 #include "Content/Start/StartUpScene.h"
+#include "Content/Story/FinaleScene.h"
+#include "Content/Story/IntroScene.h"
 #include "Content/Vocabulary/Sounds.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Game/Scenes/StartUp/FirstSceneHooks.h"
@@ -24,6 +26,8 @@ void RegisterScenes(SceneManager& scenes) {
   scenes.Register(Scenes::OnboardingVideo, OnboardingVideoScene);
   scenes.Register(Scenes::Loading, LoadingScene);
   RegisterLevelScenes(scenes);
+  RegisterFinaleScenes(scenes);
+  scenes.Register(Scenes::Intro, IntroScene);
   scenes.Register(Scenes::StartPlaying, StartPlayingScene);
   scenes.Register(Scenes::Map, MapScene);
 }

@@ -3,6 +3,7 @@
 #include "Content/Vocabulary/Motion.h"
 #include "Content/Vocabulary/Placement.h"
 #include "Content/Vocabulary/Shapes.h"
+#include "Engine/Timeline/KeyFrameTracks.h"
 #include "Game/Timeline/TweenMixers.h"
 
 namespace Content {
@@ -95,6 +96,24 @@ void Radiance(SceneObject& parent, float size) {
 void FlyTo(TimelinePlayer& timeline, SceneObject& thing, SceneObject& goal, Vec2 swerve, float start,
            float seconds) {
   timeline.Add<FlightTrack>(thing).Clip(start, seconds, {thing.position, goal, swerve}).Hold();
+}
+
+void Hops(TimelinePlayer& timeline, SceneObject& hopper, Vec2 from, Vec2 to, float start, float seconds) {
+  constexpr float HopLength = 200;
+  constexpr float HopHeight = 56;
+  constexpr int Keys = 48;
+  const float hops = std::max(1.F, std::round(glm::distance(from, to) / HopLength));
+  auto& track = timeline.Add<PositionTrack>(hopper);
+  for (int key = 0; key <= Keys; ++key) {
+    const float share = static_cast<float>(key) / Keys;
+    track.Key(start + seconds * share,
+              Lerp(from, to, share) + Vec2(0, HopHeight * Arc(glm::fract(share * hops))));
+  }
+}
+
+void Flash(TimelinePlayer& timeline, SceneObject& screen, float time) {
+  auto flash = Stretch(Art(screen, "ui/white"));
+  timeline.Add<AlphaTrack>(Fader(flash)).Key(time, 0).Key(time + 0.08F, 0.9F).Key(time + 0.55F, 0);
 }
 
 }  // namespace Content

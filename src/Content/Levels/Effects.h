@@ -29,5 +29,9 @@ constexpr float Arc(float share) {
 /// Flies from where it is now to wherever `goal` then is, bending out by `swerve` on the way.
 void FlyTo(TimelinePlayer& timeline, SceneObject& thing, SceneObject& goal, Vec2 swerve, float start,
            float seconds);
+void Hops(TimelinePlayer& timeline, SceneObject& hopper, Vec2 from, Vec2 to, float start, float seconds);
+
+/// A camera's flash, over all that `screen` holds so far.
+void Flash(TimelinePlayer& timeline, SceneObject& screen, float time);
 
 }  // namespace Content

@@ -5,12 +5,15 @@
 #include "Content/Assets/Scenes.h"
 #include "Content/Assets/Variables.h"
 #include "Content/Levels/Banners.h"
+#include "Content/Levels/Effects.h"
 #include "Content/Levels/Obstacle.h"
 #include "Content/Levels/PauseMenu.h"
 #include "Content/Levels/Photo.h"
 #include "Content/Levels/Rewards.h"
 #include "Content/Levels/Stages.h"
 #include "Content/Levels/TouchPrompt.h"
+#include "Content/Story/NewFacts.h"
+#include "Content/Story/Tutorials.h"
 #include "Content/TaskPanel/TaskPanelKit.h"
 #include "Content/Vocabulary/CoinCounter.h"
 #include "Content/Vocabulary/Controls.h"
@@ -73,7 +76,7 @@ void ArrivalStage(SceneObject& sequence, const Level& level) {
   LookAt(timeline, trail, trail.monster, 0, arrival + 0.6F);
   MonsterCheers(timeline, trail, 0, 1.2F);
   Sound(timeline, trail.emotionSounds, "monster", 0.4F);
-  MonsterHops(timeline, trail, spotted, MonsterPlace(level, 1), 1.2F, 1.1F);
+  Hops(timeline, trail.monster, spotted, MonsterPlace(level, 1), 1.2F, 1.1F);
   PlaceBanner(timeline, trail.place, level.plan.id.levelId);
 }
 
@@ -81,6 +84,10 @@ void Opening(SceneObject& actions, const Level& level) {
   auto stages = NestedSequence(actions, "Opening");
   OfferTouchHelp(stages);
   ArrivalStage(stages, level);
+  // The custom mode asks other problems than those that the level would teach.
+  if (GameState::Mode().Value() == GameMode::Custom) return;
+  if (level.plan.trick) TutorialStages(stages, *level.plan.trick);
+  if (!level.plan.newFacts.empty()) NewFactsStages(stages, level.plan.newFacts);
 }
 
 void Action(SceneObject& actions, const Level& level, const TaskPanelKit& panel, int stop) {
@@ -95,7 +102,7 @@ void Action(SceneObject& actions, const Level& level, const TaskPanelKit& panel,
   Ponder(tasks, trail, obstacle);
   SwingStage(stages, trail, obstacle);
   auto candy = CandyStage(stages, trail, level.coinCounter);
-  MonsterHops(candy, trail, HidingPlace(stop), MonsterPlace(level, stop + 1), 0.1F, 1.7F);
+  Hops(candy, trail.monster, HidingPlace(stop), MonsterPlace(level, stop + 1), 0.1F, 1.7F);
 }
 
 template <class T>
@@ -130,15 +137,6 @@ void Goal(SceneObject& actions, const Level& level) {
   CelebrationStage(stages, trail);
 }
 
-void Farewell(SceneObject& actions, const Level& level) {
-  auto stage = Stage<FinalStage>(actions, "Final");
-  stage->sceneLoader = Scenes::Loader();
-  stage->sceneToLoad = Scenes::Map;
-  stage->lastRunningLevelCompletedSuccessfully = Variables::LastLevelCompleted();
-  stage->nextSectionId = level.next.sectionId;
-  stage->nextLevelId = level.next.levelId;
-}
-
 /// Starts the actions, after offering testers a button for each.
 void Runner(SceneObject& root, Actions& actions) {
   auto runner = root.Add<ActionsRunner>();
@@ -170,7 +168,7 @@ void LevelScene(SceneObject& root, LevelDescriptor id) {
   for (int stop = 1; stop < level.trail.goal; ++stop) Action(actions, level, panel, stop);
   Bookkeeping(actions, level);
   Goal(actions, level);
-  Farewell(actions, level);
+  LeaveForMap(actions, level.next);
 
   Runner(root, actions);
   PauseMenu(root);

@@ -72,8 +72,7 @@ void Ponder(SceneObject& stage, const Trail& trail, const Obstacle& obstacle) {
 }
 
 void SwingStage(SceneObject& sequence, const Trail& trail, const Obstacle& obstacle) {
-  // The moment at which the hammer lands in the koala's animation.
-  constexpr float Hit = 0.72F;
+  constexpr float Hit = HammerLands;
   constexpr float Bursts = Hit + 0.08F;
 
   auto timeline = Scripted(sequence, "Swing");

@@ -31,11 +31,6 @@ Ref<SceneObject> Print(SceneObject& parent, PhotoStage& stage, const Place& plac
   return print;
 }
 
-void Flash(TimelinePlayer& timeline, SceneObject& screen) {
-  auto flash = Stretch(Art(screen, "ui/white"));
-  timeline.Add<AlphaTrack>(Fader(flash)).Key(Shutter, 0).Key(Shutter + 0.08F, 0.9F).Key(Developed, 0);
-}
-
 }  // namespace
 
 void PhotoStages(SceneObject& sequence, const Trail& trail, SceneObject& controls) {
@@ -54,7 +49,7 @@ void PhotoStages(SceneObject& sequence, const Trail& trail, SceneObject& control
   Act(take, trail.koala, "take_photo");
   MonsterCheers(take, trail, Shutter - 0.6F, 1.2F);
   Sound(take, trail.actionSounds, "photo", Shutter);
-  Flash(take, screen);
+  Flash(take, screen, Shutter);
   FadeIn(take, shade, Developed - 0.2F, 0.3F);
   PopIn(take, print, Developed, 0.5F);
   take->Add<RotationTrack>(print).Key(Developed, 25).Key(Developed + 0.5F, 0, Ease::OutBack);

@@ -1,9 +1,12 @@
 #include "Content/Levels/Stages.h"
 
 #include "Content/Assets/ApplicationStates.h"
+#include "Content/Assets/Scenes.h"
+#include "Content/Assets/Variables.h"
 #include "Content/Vocabulary/Motion.h"
 #include "Content/Vocabulary/Placement.h"
 #include "Game/Infrastructure/States/StateMachine.h"
+#include "Game/Levels/BookkeepingStages.h"
 #include "Game/Levels/Sequencers.h"
 #include "Game/Levels/TimelineStages.h"
 
@@ -27,6 +30,22 @@ Ref<SceneObject> NestedSequence(SceneObject& sequence, std::string name) {
   stage->stageType = ApplicationStates::Playing();
   stage->stageTypeState = ApplicationStates::Current();
   return stage->Owner();
+}
+
+Ref<SceneObject> MainSequence(SceneObject& root) {
+  auto sequence = root.AddChild("Stages");
+  sequence->Add<LevelStages>();
+  sequence->Add<LevelStagesRunner>();
+  return sequence;
+}
+
+void LeaveForMap(SceneObject& sequence, LevelDescriptor next) {
+  auto stage = Stage<FinalStage>(sequence, "Final");
+  stage->sceneLoader = Scenes::Loader();
+  stage->sceneToLoad = Scenes::Map;
+  stage->lastRunningLevelCompletedSuccessfully = Variables::LastLevelCompleted();
+  stage->nextSectionId = next.sectionId;
+  stage->nextLevelId = next.levelId;
 }
 
 }  // namespace Content

@@ -5,6 +5,7 @@
 #include "Content/Vocabulary/Theme.h"
 #include "Engine/Timeline/TimelinePlayer.h"
 #include "Game/Levels/LevelStage.h"
+#include "Game/Problems/LevelDescriptor.h"
 
 // The words for writing a script. A "sequence" is the object of a sequencer, and its children are the stages.
 
@@ -23,5 +24,11 @@ Ref<TimelinePlayer> Scripted(SceneObject& sequence, std::string name);
 
 /// Appends a stage that is itself a sequence, and answers it.
 Ref<SceneObject> NestedSequence(SceneObject& sequence, std::string name);
+
+/// The sequence of a scene that has no actions. It starts with the scene.
+Ref<SceneObject> MainSequence(SceneObject& root);
+
+/// Appends the last stage of a scene, which opens the level `next` and returns to the map.
+void LeaveForMap(SceneObject& sequence, LevelDescriptor next);
 
 }  // namespace Content

@@ -126,20 +126,6 @@ void MonsterCheers(TimelinePlayer& timeline, const Trail& trail, float start, fl
   timeline.Add<SkeletonAnimationTrack>(trail.monster).Clip(start, seconds, {MonsterAnimation("cheer"), true});
 }
 
-void MonsterHops(TimelinePlayer& timeline, const Trail& trail, Vec2 from, Vec2 to, float start,
-                 float seconds) {
-  constexpr float HopLength = 200;
-  constexpr float HopHeight = 56;
-  constexpr int Keys = 48;
-  const float hops = std::max(1.F, std::round(glm::distance(from, to) / HopLength));
-  auto& track = timeline.Add<PositionTrack>(trail.monster);
-  for (int key = 0; key <= Keys; ++key) {
-    const float share = static_cast<float>(key) / Keys;
-    track.Key(start + seconds * share,
-              Lerp(from, to, share) + Vec2(0, HopHeight * Arc(glm::fract(share * hops))));
-  }
-}
-
 void FollowKoala(SceneObject& stage, const Trail& trail) {
   stage.Add<ActivatePositionConstraint>()->constraint = trail.viewPoint;
 }

@@ -59,8 +59,6 @@ Trail LayTrail(SceneObject& root, const Place& place, int obstacles, int variati
 float WalkTo(TimelinePlayer& timeline, const Trail& trail, int stop);
 void LookAt(TimelinePlayer& timeline, const Trail& trail, SceneObject& thing, float start, float seconds);
 void MonsterCheers(TimelinePlayer& timeline, const Trail& trail, float start, float seconds);
-void MonsterHops(TimelinePlayer& timeline, const Trail& trail, Vec2 from, Vec2 to, float start,
-                 float seconds);
 
 // What the camera does during a stage
 

@@ -56,7 +56,7 @@ void SetOff(SceneObject& screen, SkeletonAnimation& koala) {
   handler->startTimeline = cheer;
   handler->modeSelectionDialogTemplate = ModeDialog();
   handler->mapScene = Scenes::Map;
-  handler->introScene = Scenes::Map;
+  handler->introScene = Scenes::Intro;
   handler->sceneLoader = Scenes::Loader();
 }
 

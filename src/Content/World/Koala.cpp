@@ -39,10 +39,30 @@ Ref<State> Direction(SceneObject& machine, SkeletonAnimation& koala, bool left) 
   return object->Add<State>();
 }
 
+Ref<LipSyncSkeletonDataModifier> Speech() {
+  return Lazy([] {
+    const auto koala = SkeletonDataAsset::Named("koala");
+    auto speech = Asset::Create<LipSyncSkeletonDataModifier>("KoalaSpeech");
+    for (const char* name : {"speech-1", "speech-2", "speech-3"}) {
+      auto line = LipSyncAnimationReferenceAsset::CreateWith(koala, name, name);
+      line->lipSyncTimeline = LipSyncTimeline::Load(name);
+      speech->lipSyncAnimations.push_back(line);
+    }
+    koala->modifiers.push_back(speech);
+    return speech;
+  });
+}
+
 }  // namespace
 
 Ref<SkeletonDataAsset> KoalaData() {
+  // The lines have to be listed before the data is first used.
+  Speech();
   return SkeletonDataAsset::Named("koala");
+}
+
+const std::vector<Ref<LipSyncAnimationReferenceAsset>>& KoalaLines() {
+  return Speech()->lipSyncAnimations;
 }
 
 Ref<AnimationReferenceAsset> KoalaAnimation(const std::string& name) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Content/Vocabulary/Theme.h"
 #include "Engine/Timeline/TimelinePlayer.h"
+#include "Game/Animation/LipSync.h"
 #include "Game/Animation/LookAtTargetController.h"
 #include "Game/Animation/MovementController.h"
 #include "Game/Timeline/SkeletonTracks.h"
@@ -20,8 +22,13 @@ inline constexpr int Speech = 15;
 inline constexpr int Blink = 20;
 }  // namespace KoalaTrack
 
+/// The moment of the hit in the animation "swing".
+inline constexpr float HammerLands = 0.72F;
+
 Ref<SkeletonDataAsset> KoalaData();
 Ref<AnimationReferenceAsset> KoalaAnimation(const std::string& name);
+/// What it can babble, each with its sound and the movements of the mouth.
+const std::vector<Ref<LipSyncAnimationReferenceAsset>>& KoalaLines();
 
 /// The hero, 320 tall with its feet on its object's position. It wears what the child has chosen, breathes
 /// and blinks, and timelines can animate it. `mood` is an animation to loop, such as "wave".

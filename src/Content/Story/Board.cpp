@@ -1,0 +1,35 @@
+#include "Content/Story/Board.h"
+
+#include "Content/Levels/Stages.h"
+#include "Content/Vocabulary/Controls.h"
+#include "Content/Vocabulary/Motion.h"
+#include "Content/Vocabulary/Placement.h"
+#include "Content/Vocabulary/Shapes.h"
+#include "Content/Vocabulary/Sounds.h"
+
+namespace Content {
+
+Board BoardFor(SceneObject& sequence, SceneObject& stage) {
+  constexpr Vec2 Above{0, 860};
+  constexpr float Ready = 1.1F;
+  auto screen = Screen(sequence, "Board", Layer::Panel);
+  auto sounds = Speaker(screen, Bus::Actions);
+  auto sheet = Hidden(At(screen->AddChild("Sheet"), {196, 30}));
+  auto card = Card(sheet, Board::Size);
+  auto foot = Hidden(At(sheet->AddChild("Proceed"), {0, -Board::Size.y / 2 - 16}));
+  PopIn(Entrance(foot), foot);
+
+  auto show = Timeline(stage);
+  Appear(show, sheet);
+  SlideIn(show, sheet, Above, 0, 0.55F);
+  Sound(show, sounds, "whoosh");
+  Appear(show, foot, Ready);
+
+  auto hide = Scripted(sequence, "PutAway");
+  Vanish(hide, foot, 0);
+  SlideOut(hide, sheet, Above, 0, 0.4F);
+  Vanish(hide, sheet, 0.4F);
+  return {card, ProceedButton(foot), show};
+}
+
+}  // namespace Content

@@ -1,0 +1,70 @@
+#include "Content/Story/Party.h"
+
+#include "Content/Levels/Effects.h"
+#include "Content/Story/Cast.h"
+#include "Content/Vocabulary/Motion.h"
+#include "Content/Vocabulary/Placement.h"
+#include "Content/Vocabulary/Shapes.h"
+#include "Content/World/Koala.h"
+#include "Content/World/Monster.h"
+#include "Content/World/Scenery.h"
+#include "Game/Animation/SetSkeletonAnimation.h"
+
+namespace Content {
+namespace {
+
+constexpr float Floor = TrailHeight + 14;
+constexpr float PodiumTop = Floor + 176;
+/// So many stand in front, and the others on the podium.
+constexpr int FrontRow = 6;
+
+void Decorate(SceneObject& parent) {
+  for (int swag = -2; swag <= 2; ++swag) {
+    Bob(At(Art(parent, "story/bunting"), {static_cast<float>(swag) * 420, 296}), {0, 3}, 2);
+  }
+  for (const float x : {-570.F, 570.F}) Sway(At(Prop(parent, "story/balloons"), {x, PodiumTop}), x / 140, 3);
+  At(Prop(parent, "story/podium"), {0, PodiumTop - 156});
+}
+
+void Trophy(SceneObject& parent) {
+  auto trophy = At(parent.AddChild("Trophy"), {0, 166});
+  Radiance(trophy, 720);
+  Bob(Scaled(Art(trophy, "ui/trophy"), 0.72F), {0, 10}, 1.6F);
+  PopIn(Entrance(trophy), trophy, 0, 0.5F);
+}
+
+/// The guests fill each row from the koala outwards, by turns on its left and right.
+Vec2 Seat(int guest, int guests) {
+  const bool inFront = guest < FrontRow;
+  const int inRow = inFront ? FrontRow : guests - FrontRow;
+  const float pitch = (inFront ? 495.F : 480.F) / static_cast<float>(inRow / 2);
+  const float x = (inFront ? 135.F : 110.F) + pitch * (static_cast<float>(guest % FrontRow / 2) + 0.5F);
+  return {guest % 2 == 0 ? -x : x, inFront ? Floor : PodiumTop};
+}
+
+void Dances(const Party& party, SkeletonAnimation& character, Ref<AnimationReferenceAsset> cheer) {
+  auto dance = party.dancing->Add<SetSkeletonAnimation>();
+  dance->skeletonAnimation = character;
+  dance->animations = {{std::move(cheer), KoalaTrack::Mood, true}};
+}
+
+}  // namespace
+
+Party SetParty(SceneObject& parent, const Curriculum& curriculum) {
+  Scenery(parent, PlaceNamed(curriculum.sections.back().place));
+  Decorate(parent);
+  Party party{.dancing = Hidden(parent.AddChild("Dancing"))};
+  Trophy(party.dancing);
+  auto back = parent.AddChild("BackRow");
+  auto front = parent.AddChild("FrontRow");
+  for (int guest = 0; const CurriculumSection& section : curriculum.sections) {
+    auto monster = Scaled(Monster(guest < FrontRow ? front : back, PlaceNamed(section.place)), 0.74F);
+    party.guests.push_back(At(monster, Seat(guest++, static_cast<int>(curriculum.sections.size()))));
+    Dances(party, monster, MonsterAnimation("cheer"));
+  }
+  party.koala = At(WalkingKoala(parent), {0, Floor});
+  Dances(party, party.koala, KoalaAnimation("cheer"));
+  return party;
+}
+
+}  // namespace Content
