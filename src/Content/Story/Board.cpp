@@ -26,10 +26,12 @@ Board BoardFor(SceneObject& sequence, SceneObject& stage) {
   Appear(show, foot, Ready);
 
   auto hide = Scripted(sequence, "PutAway");
-  Vanish(hide, foot, 0);
   SlideOut(hide, sheet, Above, 0, 0.4F);
   Vanish(hide, sheet, 0.4F);
-  return {card, ProceedButton(foot), show};
+  auto button = ProceedButton(foot);
+  foot->untilDestroyed +=
+      button->clicked.Subscribe([group = Fader(foot)] { group->receivesPointer = false; });
+  return {card, button, show};
 }
 
 }  // namespace Content

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "Content/Vocabulary/Theme.h"
 #include "Engine/Timeline/TimelinePlayer.h"
 #include "Engine/Ui/Button.h"

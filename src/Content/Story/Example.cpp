@@ -11,6 +11,7 @@
 #include "Game/Infrastructure/States/StateMachine.h"
 #include "Game/Timeline/SwitchTracks.h"
 #include "Game/Timeline/TransformTweenTracks.h"
+#include "Game/Timeline/ValueTweenTracks.h"
 
 namespace Content {
 namespace {
@@ -33,7 +34,7 @@ Example::Example(SceneObject& host, Fact fact, Color firstColor, Color secondCol
       shelf_(At(host.AddChild("Shelf"), {0, -120})),
       sum_(At(host.AddChild("Sum"), {direction_ * (fact.multiplier1 < 10 ? -26 : 10), 72})) {
   const Vec2 answer{direction_ * 216, 0};
-  blank_ = At(Slab(sum_, "button-yellow", {196, 150}), answer - Vec2(0, 4))->Owner();
+  blank_ = At(Slab(sum_, "rounded", {196, 150}, Palette::Yellow), answer);
   const std::size_t digits = std::to_string(fact.Product()).size();
   for (std::size_t i = 0; i < digits; ++i)
     answerPlaces_.push_back(answer + Vec2(Offset(i, digits, DigitWidth), 0));
@@ -45,11 +46,10 @@ Example::Example(SceneObject& host, Fact fact, Color firstColor, Color secondCol
   PopOut(script_, Glyph(eastArabic ? "؟" : "?", answer, Palette::Ink), Counted + 0.3F);
 
   PopIn(script_, sum_);
-  script_->Add<AlphaTrack>(Fader(host))
-      .Key(0, 0)
-      .Key(0.2F, 1)
-      .Key(Seconds - 0.35F, 1)
-      .Key(Seconds - 0.05F, 0);
+  script_->Add<CanvasGroupAlphaTweenTrack>(Fader(host))
+      .Clip(0, 0.2F, {0, 1})
+      .Hold()
+      .Clip(Seconds - 0.35F, 0.3F, {1, 0});
 }
 
 std::vector<Example::Thing> Example::Count(int things, float pitch) const {
@@ -90,10 +90,11 @@ float Example::Hop(const Text& digit, std::size_t place, float start) const {
 }
 
 void Example::Solve(float time) const {
-  auto& face = script_->Add<ImageSourceTrack>(blank_);
-  face.Clip(time, Seconds - time, {"ui/button-paper"});
-  face.postPlaybackState = PostPlaybackState::Revert;
-  auto tick = At(Scaled(Art(sum_, "ui/tick"), 1.2F), blank_->position + Vec2(direction_ * 90, 66));
+  script_->Add<ImageColorTweenTrack>(blank_)
+      .Clip(time, 0.3F, {Palette::Yellow, Color::Hex(0xd2f3bd)})
+      .HoldBefore()
+      .Hold();
+  auto tick = At(Scaled(Art(sum_, "ui/tick"), 1.2F), blank_->Owner().position + Vec2(direction_ * 90, 66));
   PopIn(script_, tick, time);
   Play("right", time);
 }

@@ -5,6 +5,7 @@
 
 #include "Content/Vocabulary/Theme.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Drawing/Image.h"
 #include "Engine/Text/Text.h"
 #include "Engine/Timeline/TimelinePlayer.h"
 #include "Game/Problems/Fact.h"
@@ -53,7 +54,7 @@ class Example final {
   Ref<AudioSource> sounds_;
   Ref<SceneObject> shelf_;
   Ref<SceneObject> sum_;
-  Ref<SceneObject> blank_;
+  Ref<Image> blank_;
   std::vector<Ref<Text>> first_;
   std::vector<Ref<Text>> second_;
   std::vector<Vec2> answerPlaces_;

@@ -16,9 +16,11 @@
 #include "Content/Vocabulary/Sounds.h"
 #include "Engine/Drawing/RectMask.h"
 #include "Engine/Timeline/KeyFrameTracks.h"
+#include "Game/Infrastructure/Bindings/FloatBindings.h"
 #include "Game/Levels/BookkeepingStages.h"
 #include "Game/Levels/TimelineStages.h"
 #include "Game/Timeline/TextDisplayTrack.h"
+#include "Game/Timeline/ValueTweenTracks.h"
 
 namespace Content {
 namespace {
@@ -31,15 +33,25 @@ Ref<SceneObject> ButtonSpot(SceneObject& screen, TimelinePlayer& timeline, float
   return spot;
 }
 
+void Materialize(TimelinePlayer& timeline, SkeletonAnimation& character, float time) {
+  auto opacity = character.Owner().Add<BindSkeletonAnimationColorAlphaChannelToLocalVariable>();
+  opacity->skeletonAnimation = character;
+  opacity->variable = character.Owner().Add<LocalFloatVariable>();
+  timeline.Add<FloatVariableTweenTrack>(opacity->variable).Clip(time, 0.2F).HoldBefore().Hold();
+}
+
 /// The koala walks in, and its friends hop in from both sides. Answers the time at which all are there.
 float Gather(TimelinePlayer& timeline, const Party& party, AudioSource& sounds) {
+  constexpr float PodiumEnd = 640;
   const Vec2 middle = party.koala->Owner().position;
-  Walk(timeline, party.koala, At(party.koala, middle - Vec2(1000, 0))->Owner().position, middle, 0);
+  const Vec2 offstage = middle - Vec2(1000, 0);
+  Walk(timeline, At(party.koala, offstage), offstage, middle, 0);
   float start = 1.2F;
   for (const auto& guest : party.guests) {
     const Vec2 home = guest->Owner().position;
-    Hops(timeline, guest, {std::copysign(1000.F, home.x), home.y}, home, start, 1.5F);
-    Sound(timeline, sounds, "pop", start + 1.5F);
+    Hops(timeline, guest, {std::copysign(PodiumEnd, home.x), home.y}, home, start, 1.5F);
+    Materialize(timeline, guest, start);
+    Sound(timeline, sounds, "pop", start);
     start += 0.22F;
   }
   Sound(timeline, sounds, "monster", 2.2F);
@@ -51,7 +63,7 @@ void PartyStage(SceneObject& sequence, const Party& party, AudioSource& sounds) 
   auto timeline = Timeline(stage);
   stage->timelines = {timeline};
   const float gathered = Gather(timeline, party, sounds);
-  Appear(timeline, party.dancing, gathered);
+  Celebrate(timeline, party, gathered);
   Sound(timeline, sounds, "fanfare", gathered);
   Sound(timeline, sounds, "cheer", gathered + 0.6F);
 
@@ -91,14 +103,16 @@ float Countdown(TimelinePlayer& timeline, SceneObject& screen, AudioSource& soun
 }
 
 /// The same party once more: a photo that goes on dancing.
-Ref<SceneObject> GroupPhoto(SceneObject& parent, const Curriculum& curriculum) {
+Ref<SceneObject> GroupPhoto(TimelinePlayer& timeline, SceneObject& parent, const Curriculum& curriculum,
+                            float taken) {
   auto print = At(parent.AddChild("Print"), {0, 52});
   Radiance(print, 1500);
   auto paper = Slab(print, "photo-frame", {884, 574});
   auto view = Scaled(At(Sized(paper->Owner().AddChild("Photo"), {1280, 720}), {0, 28}), 0.66F);
   view->Add<RectMask>();
-  const Party party = SetParty(view, curriculum);
-  party.dancing->SetActive(true);
+  // Once the koala has woken and put its own clothes on, or they would cover the party's.
+  Celebrate(timeline, SetParty(view, curriculum), taken + 0.2F);
+  Appear(timeline, Hidden(print), taken);
   At(Caption(paper, {"finale.photo"}, {800, 66}, 46), {0, -246});
   return print;
 }
@@ -115,8 +129,7 @@ void GroupPhotoStage(SceneObject& sequence, const Curriculum& curriculum, AudioS
   Sound(timeline, sounds, "sparkle", developed);
 
   FadeIn(timeline, Shade(screen, 0.55F), click, 0.3F);
-  auto print = Hidden(GroupPhoto(screen, curriculum));
-  Appear(timeline, print, click);
+  auto print = GroupPhoto(timeline, screen, curriculum, click);
   PopIn(timeline, print, developed, 0.55F);
   Flash(timeline, screen, click);
   stage->proceedButton = ProceedButton(ButtonSpot(screen, timeline, developed + 1));

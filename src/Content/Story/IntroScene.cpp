@@ -21,11 +21,14 @@
 #include "Engine/Timeline/ActivationTrack.h"
 #include "Engine/Timeline/KeyFrameTracks.h"
 #include "Game/Animation/ShakeCamera.h"
+#include "Game/Animation/SkeletonEvents.h"
 #include "Game/Levels/IntoCinematicStage.h"
 #include "Game/Player/GameState.h"
 #include "Game/Timeline/LookAtTargetTrack.h"
 #include "Game/Timeline/SkeletonTracks.h"
 #include "Game/Timeline/SwitchTracks.h"
+#include "Game/Timeline/TransformTweenTracks.h"
+#include "Game/Timeline/ValueTweenTracks.h"
 
 namespace Content {
 namespace {
@@ -150,7 +153,10 @@ float ThePlan(const Set& set, SpeechBubble& bubble, float start) {
   auto prize = Sized(pictures->AddChild("Prize"), {170, 170});
   auto hammer = Sized(Art(prize, "items/hammer-classic"), {190, 190});
   Sway(hammer, 16, 0.7F);
-  set.story->Add<ScaleTrack>(hammer).Key(solved, Vec2(0.6F)).Key(solved + 0.4F, {1, 1}, Ease::OutBack);
+  set.story->Add<ScaleTransformTweenTrack>(hammer)
+      .Clip(solved, 0.4F, {.from = Vec2(0.6F), .tween = TweenType::Deceleration})
+      .HoldBefore()
+      .Hold();
   return start + SpeechBubble::Seconds;
 }
 
@@ -161,7 +167,11 @@ void TheSwing(const Set& set, float start) {
   Sound(set.story, set.sounds, "swing", hit - 0.25F);
   Crash(set, hit);
   Vanish(set.story, set.boulder, hit + 0.05F);
-  Appear(set.story, At(Hidden(Debris(set.world, "obstacles/meadow-debris")), BoulderSpot + Vec2(0, 85)), hit);
+  auto burst = set.world->Add<BindSkeletonEventToActiveState>();
+  burst->skeletonAnimation = set.koala;
+  burst->eventNames = {"hit"};
+  burst->target = At(Hidden(Debris(set.world, "obstacles/meadow-debris")), BoulderSpot + Vec2(0, 85));
+  burst->activate = true;
 
   const float rejoice = hit + 0.7F;
   Act(set.story, set.koala, "cheer", rejoice);
@@ -180,9 +190,17 @@ void TellStory(const Set& set) {
   TheSwing(set, time);
 }
 
-void SkipButton(SceneObject& root, IntoCinematicStage& stage) {
+/// It fills up as the story goes on, and shines when that is over.
+void SkipButton(SceneObject& root, IntoCinematicStage& stage, TimelinePlayer& story) {
   auto corner = Pin(Screen(root, "Controls")->AddChild("Corner"), Edge::BottomRight, {156, 58});
-  stage.proceedButton = FaceButton(corner, "ProceedButton", Face::Green, {280, 92});
+  auto shine = Hidden(corner->AddChild("Shine"));
+  Radiance(shine, 620);
+  PopIn(Entrance(shine), shine);
+  Appear(story, shine, story.Duration());
+
+  stage.proceedButton = FaceButton(corner, "ProceedButton", Face::Blue, {280, 92});
+  story.Add<ImageFillAmountTweenTrack>(Stretch(Slab(stage.proceedButton, "button-green")))
+      .Clip(0, story.Duration(), {0, 1});
   At(Icon(stage.proceedButton, "skip", 56), Vec2(94, 0) + OnFace);
   stage.proceedButtonLabel =
       At(Caption(stage.proceedButton, {"intro.skip"}, {180, 60}, 36), Vec2(-30, 0) + OnFace);
@@ -203,7 +221,7 @@ void IntroScene(SceneObject& root) {
   stage->timelines = {set.story};
   stage->sceneLoader = Scenes::Loader();
   stage->sceneReference = Scenes::Map;
-  SkipButton(root, stage);
+  SkipButton(root, stage, set.story);
   LeaveForMap(sequence, {1, 1});
   OpeningCurtain(root);
 }

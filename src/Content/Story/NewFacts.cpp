@@ -27,7 +27,7 @@ Ref<SceneObject> Item(SceneObject& parent, Color tint) {
   auto item = Sized(parent.AddChild("Item"), ItemSize);
   item->Add<NewProblemItem>();
   // Only a tint, so that the factors of the item above can be seen turning through it.
-  Slab(item, "rounded", ItemSize, tint.WithAlpha(0.16F));
+  Slab(item, "rounded", ItemSize, tint.WithAlpha(0.2F));
   auto line = item->AddChild("TextLayout");
   At(Slab(line, "rounded", {124, 84}, Palette::Yellow), {130, 0});
   auto numbers = At(line->AddChild("Numbers"), {-88, 0});
@@ -43,7 +43,7 @@ Ref<SceneObject> Item(SceneObject& parent, Color tint) {
 void BothWays(SceneObject& group, int order) {
   const float shown = 0.4F + 0.18F * static_cast<float>(order);
   const float turns = 1.5F + 0.8F * static_cast<float>(order);
-  auto first = Item(group, Palette::Blue);
+  auto first = Item(group, Color::Hex(0x1fb4ff));
   auto second = Item(group, Palette::Green);
   for (const auto& item : {first, second}) PopIn(Entrance(item), item, shown);
   Sound(Entrance(first), Speaker(first, Bus::Actions), "pop", shown);
@@ -69,6 +69,7 @@ Ref<SceneObject> ListLayout(SceneObject& parent, int rows) {
 
 Ref<SceneObject> OneFactLayout(SceneObject& parent) {
   auto layout = parent.AddChild("OneFact");
+  Spin(Sized(Art(layout, "ui/rays", Palette::Yellow.WithAlpha(0.4F)), {520, 520}));
   auto column = Scaled(Column(layout, 16), 1.9F);
   column->Add<NewProblemColumn>();
   BothWays(column, 0);

@@ -1,5 +1,6 @@
 #include "Content/Story/Party.h"
 
+#include "Content/Assets/Wardrobe.h"
 #include "Content/Levels/Effects.h"
 #include "Content/Story/Cast.h"
 #include "Content/Vocabulary/Motion.h"
@@ -8,7 +9,11 @@
 #include "Content/World/Koala.h"
 #include "Content/World/Monster.h"
 #include "Content/World/Scenery.h"
+#include "Engine/Motion/ParticleSystem.h"
+#include "Game/Animation/ParticlesLoopState.h"
 #include "Game/Animation/SetSkeletonAnimation.h"
+#include "Game/Animation/SkinableObject.h"
+#include "Game/Timeline/SkeletonTracks.h"
 
 namespace Content {
 namespace {
@@ -31,6 +36,20 @@ void Trophy(SceneObject& parent) {
   Radiance(trophy, 720);
   Bob(Scaled(Art(trophy, "ui/trophy"), 0.72F), {0, 10}, 1.6F);
   PopIn(Entrance(trophy), trophy, 0, 0.5F);
+}
+
+void ConfettiRain(SceneObject& dancing) {
+  auto rain = At(Sized(Confetti(dancing), {1700, 20}), {0, 500})->Get<ParticleSystem>();
+  rain->playOnStart = false;
+  rain->burst = 0;
+  rain->rate = 22;
+  rain->lifetime = {3, 4};
+  rain->speed = {0, 200};
+  dancing.Add<ParticlesLoopState>()->particles = {rain};
+}
+
+Ref<SkinReferenceAsset> SkinOf(const std::string& item) {
+  return WardrobeItem(item)->skinAsset;
 }
 
 /// The guests fill each row from the koala outwards, by turns on its left and right.
@@ -64,7 +83,16 @@ Party SetParty(SceneObject& parent, const Curriculum& curriculum) {
   }
   party.koala = At(WalkingKoala(parent), {0, Floor});
   Dances(party, party.koala, KoalaAnimation("cheer"));
+  auto hat = party.dancing->Add<AddSkeletonSkin>();
+  hat->target = party.koala->Owner().Get<SkinableObject>();
+  hat->skin = SkinOf("hat-party");
+  ConfettiRain(party.dancing);
   return party;
+}
+
+void Celebrate(TimelinePlayer& timeline, const Party& party, float start) {
+  Appear(timeline, party.dancing, start);
+  timeline.Add<SkeletonSkinTrack>(party.koala).Clip(start, 0.1F, {SkinOf("accessory-medal")}).Hold();
 }
 
 }  // namespace Content

@@ -4,6 +4,7 @@
 
 #include "Content/Vocabulary/Theme.h"
 #include "Engine/Skeleton/SkeletonRenderer.h"
+#include "Engine/Timeline/TimelinePlayer.h"
 #include "Game/Problems/Curriculum.h"
 
 namespace Content {
@@ -17,5 +18,8 @@ struct Party {
 };
 
 Party SetParty(SceneObject& parent, const Curriculum& curriculum);
+
+/// Starts the dance, and gives the koala a medal.
+void Celebrate(TimelinePlayer& timeline, const Party& party, float start);
 
 }  // namespace Content

@@ -13,6 +13,7 @@
 #include "Game/Infrastructure/States/StateMachine.h"
 #include "Game/Levels/TimelineStages.h"
 #include "Game/Timeline/SwitchTracks.h"
+#include "Game/Timeline/ValueTweenTracks.h"
 
 namespace Content {
 namespace {
@@ -52,13 +53,19 @@ void OneBasket(SceneObject& host, int apples, bool eastArabic) {
   example.Solve(example.Hop(example.Second().front(), 0, Example::Counted) + 0.2F);
 }
 
-/// Boxes of ten berries, with one more on top for the elevens, over the count so far.
+/// Boxes of ten berries, with one more on top for the elevens, over the count so far. The last count stands
+/// out.
 void BoxesOfBerries(const Example& example, int boxes, int berries) {
   for (const auto& [place, number, time] : example.Count(boxes, 190)) {
     At(Art(place, "story/ten-berries"), {0, 14});
     if (berries > 10) Bob(At(Art(place, "story/berry"), {0, 70}), {0, 6}, 0.9F);
-    At(Numeral(place, number * berries, 52, Palette::Ink), {0, -68});
+    auto count = At(Numeral(place, number * berries, 52, Palette::Ink), {0, -68});
     PopIn(example.Script(), place, time);
+    if (number == boxes) continue;
+    example.Script()
+        .Add<TextColorTweenTrack>(count)
+        .Clip(Example::Counted, 0.4F, {Palette::Ink, Palette::SoftInk})
+        .HoldBefore();
   }
 }
 
