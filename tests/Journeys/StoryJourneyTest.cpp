@@ -11,6 +11,7 @@
 #include "Game/Player/GameState.h"
 #include "Game/Player/LevelsProgressState.h"
 #include "Support/Journey.h"
+#include "Support/LoopbackServer.h"
 
 namespace Content {
 namespace {
@@ -62,6 +63,21 @@ TEST_F(StoryJourney, TheIntroCanBeSkippedInTheMiddleOfALine) {
   game->Wait(3.5F);
   game->Tap("ProceedButton");
   WaitUntil("the map", [this] { return game->Scene() == Scenes::Map.name; }, 3);
+}
+
+TEST_F(StoryJourney, AServerThatForbidsSkippingHidesTheButtonUntilTheEnd) {
+  LoopbackServer server;
+  Launch({.settings = {{"remoteConfigUrl", server.Url("/config")}}});
+  WaitForScene(Scenes::StartPlaying.name);
+  Open(Scenes::Intro);
+  WaitUntil("the skip button", [this] { return Read("intro.skip") == "Skip"; });
+  server.Answer("/config", {.body = R"({"Cinematic.CanSkipIntro": false})"});
+  WaitUntil("the button to go", [this] { return !CanTap("ProceedButton"); }, 5);
+
+  WaitUntil("the button to return", [this] { return CanTap("ProceedButton"); });
+  EXPECT_EQ(Read("intro.skip"), "Let's go!");
+  Press("ProceedButton");
+  WaitForScene(Scenes::Map.name);
 }
 
 TEST_F(StoryJourney, EachTrickArrivesAtItsAnswerInEitherFormat) {
