@@ -82,6 +82,17 @@ TEST_F(StatesTest, TheCurrentStateAndStrangersAreRefused) {
   EXPECT_FALSE(a->Owner().IsActive() || b->Owner().IsActive());
 }
 
+TEST_F(StatesTest, AMachineSwitchedBeforeItStartsDoesNotAlsoShowItsInitialState) {
+  SceneManager::Instance().ActiveRoot().AddChild("Machine", [this](SceneObject& root) {
+    root.Add<StateMachine>()->initialState = a = root.AddChild("A")->Add<LocalApplicationState>();
+    b = root.AddChild("B")->Add<LocalApplicationState>();
+  });
+  b->Set();
+  Step();
+  EXPECT_FALSE(a->Owner().IsActive());
+  EXPECT_TRUE(b->Owner().IsActive());
+}
+
 TEST_F(StatesTest, AStateCanHandOnWhileItIsEntered) {
   const auto machine = BuildMachine();
   b->Owner().Add<SetState>()->stateDescriptors = {{nullptr, b}, {machine, a}};

@@ -19,6 +19,8 @@ Ref<State> StateMachine::ChangeState(State& state) {
     return {};
   }
 
+  // Until the machine starts, its initial state shows without being current.
+  if (!currentState_ && initialState && initialState != Ref(state)) initialState->Owner().SetActive(false);
   // An exit handler may itself switch the machine, and that state must not be left showing.
   while (currentState_) Exit();
   currentState_ = state;
