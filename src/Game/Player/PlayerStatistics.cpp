@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/ScopeGuard.h"
 #include "Game/Player/StoredRecord.h"
 
 namespace Corvel::Multiplication {
@@ -36,7 +37,16 @@ void PlayerStatistics::MarkHistoryItemAsAnswered(int multiplier1, int multiplier
 }
 
 void PlayerStatistics::SaveChanges() const {
-  Record.SaveAndFlush(state_.ToJson());
+  if (!savingLater_) Record.SaveAndFlush(state_.ToJson());
+}
+
+void PlayerStatistics::WithOneSave(const std::function<void()>& record) {
+  {
+    savingLater_ = true;
+    const ScopeGuard resume([this] { savingLater_ = false; });
+    record();
+  }
+  SaveChanges();
 }
 
 void PlayerStatistics::Reset() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -23,10 +24,13 @@ class PlayerStatistics final {
   /// Does not save, so that a whole table can be marked with one write.
   void MarkHistoryItemAsAnswered(int multiplier1, int multiplier2);
   void SaveChanges() const;
+  /// Saves once, after all the answers that `record` gives, and not after each.
+  void WithOneSave(const std::function<void()>& record);
   void Reset();
 
  private:
   StatisticsData state_;
+  bool savingLater_ = false;
 };
 
 }  // namespace Corvel::Multiplication

@@ -1,15 +1,11 @@
 #include "Game/Infrastructure/Dialogs/ModalDialogManager.h"
 
-#include "Engine/Core/ScopeGuard.h"
+#include "Engine/Scene/ScopedInstance.h"
 
 namespace Corvel::Infrastructure {
 
 Task<ModalDialogResult> ModalDialogManager::ShowModal(Template<ModalDialog> dialogTemplate) {
-  const Ref<ModalDialog> dialog = dialogTemplate.Instantiate();
-  // Also after an error, or when the asker is gone: a dialog that nobody listens to would block the screen.
-  const ScopeGuard destroy([dialog] {
-    if (dialog) dialog->Owner().Destroy();
-  });
+  const ScopedInstance dialog(dialogTemplate);
   co_return co_await dialog->Show(true);
 }
 
