@@ -4,6 +4,7 @@
 #include "Content/Assets/Wardrobe.h"
 #include "Content/Levels/LevelScene.h"
 #include "Content/Map/MapScene.h"
+#include "Content/Parents/ParentsScene.h"
 #include "Content/Rewards/RewardScenes.h"
 #include "Content/Start/LoadingScene.h"
 #include "Content/Start/OnboardingVideoScene.h"
@@ -30,6 +31,7 @@ void RegisterScenes(SceneManager& scenes) {
   scenes.Register(Scenes::Intro, IntroScene);
   scenes.Register(Scenes::StartPlaying, StartPlayingScene);
   scenes.Register(Scenes::Map, MapScene);
+  scenes.Register(Scenes::Parents, ParentsScene);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "Content/Vocabulary/Navigation.h"
 #include "Content/Vocabulary/Placement.h"
 #include "Content/Vocabulary/Shapes.h"
-#include "Game/Infrastructure/Bindings/BoolBindings.h"
 #include "Game/Infrastructure/Scenes/SceneButtons.h"
 #include "Game/Infrastructure/States/ApplicationStateObject.h"
 #include "Game/Infrastructure/States/ApplicationStateSetters.h"
@@ -35,9 +34,7 @@ void Switch(SceneObject& parent, std::string name, const std::string& icon,
   auto toggle = BareToggle(parent, std::move(name), {220, 88});
   At(Icon(toggle, icon, 64, Palette::Ink), {-66, 0});
   ShowState(toggle, At(Art(toggle, "ui/switch-on"), {40, 0}), "ui/switch-on", "ui/switch-off");
-  auto binding = toggle->Owner().Add<BindToggleToVariable>();
-  binding->toggle = toggle;
-  binding->variable = std::move(variable);
+  Switching(toggle, std::move(variable));
 }
 
 void ShowWhilePaused(SceneObject& menu, const DialogFrame& frame) {

@@ -2,6 +2,10 @@
 
 #include "Content/Assets/SharedAsset.h"
 #include "Content/Map/Trail.h"
+#include "Content/Parents/DevelopmentMenu.h"
+#include "Content/Parents/Gate.h"
+#include "Content/Parents/Promotions.h"
+#include "Content/Parents/Rating.h"
 #include "Content/Vocabulary/CoinCounter.h"
 #include "Content/Vocabulary/Controls.h"
 #include "Content/Vocabulary/Motion.h"
@@ -46,6 +50,14 @@ void Menu(SceneObject& screen) {
   SlideIn(Entrance(menu), menu, {0, -60}, 0, 0.3F);
 }
 
+/// All in the corners, where no section's road goes.
+void ForGrownUps(SceneObject& screen) {
+  ParentsButton(screen);
+  Pin(ReviewOffer(screen), Edge::TopRight, {168, 65});
+  Pin(PromotionArea(screen), Edge::BottomLeft, {66, 63});
+  Pin(DevelopmentMenuButton(screen, RatingRequests(screen)), Edge::BottomRight, {52, 52});
+}
+
 }  // namespace
 
 void MapScene(SceneObject& root) {
@@ -54,8 +66,8 @@ void MapScene(SceneObject& root) {
 
   auto controls = Screen(root, "Controls");
   Pin(CoinCounter(controls), Edge::TopLeft, {112, 66});
-  Pin(IconButton(controls, "ParentsButton", "parents"), Edge::TopRight, {66, 65});
   Menu(controls);
+  ForGrownUps(controls);
   OpeningCurtain(root);
 }
 

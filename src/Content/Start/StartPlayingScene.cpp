@@ -3,6 +3,9 @@
 #include "Content/Assets/SharedAsset.h"
 #include "Content/Modes/ModeDialogs.h"
 #include "Content/Modes/NumbersFormatDialog.h"
+#include "Content/Parents/Gate.h"
+#include "Content/Parents/Promotions.h"
+#include "Content/Parents/WebLinks.h"
 #include "Content/Vocabulary/Dialogs.h"
 #include "Content/Vocabulary/Navigation.h"
 #include "Content/Vocabulary/Sounds.h"
@@ -61,9 +64,10 @@ void SetOff(SceneObject& screen, SkeletonAnimation& koala) {
 }
 
 Ref<ModalDialog> PrivacyConsent(SceneObject& root) {
-  const DialogFrame frame = Dialog(root, {860, 460});
+  const DialogFrame frame = Dialog(root, {860, 560});
   Title(frame.card, {"consent.title"});
-  At(Paragraph(frame.card, {"consent.text"}, {740, 260}, 30), {0, -14});
+  At(Paragraph(frame.card, {"consent.text"}, {740, 260}, 30), {0, 44});
+  At(PrivacyPolicyButton(frame.card), {0, -150})->parentGateTemplate = Gate();
   return OkCancel(root, frame);
 }
 
@@ -75,6 +79,8 @@ void StartPlayingScene(SceneObject& root) {
   auto screen = Screen(root, "Controls");
   GameTitle(screen);
   SetOff(screen, koala);
+  ParentsButton(screen);
+  Pin(YarrowdalePromotion(screen), Edge::BottomLeft, {66, 63});
   root.Add<NumbersFormatInitializer>()->numbersFormatDialogTemplate = NumbersFormatDialog();
   root.Add<HuaweiPrivacyPolicyDialogManager>()->dialogTemplate = {"PrivacyConsentDialog", PrivacyConsent};
   OpeningCurtain(root);

@@ -11,6 +11,7 @@
 #include "Content/World/Koala.h"
 #include "Game/Analytics/PerformanceMetrics.h"
 #include "Game/Analytics/SceneTrackers.h"
+#include "Game/App/Development/ASTCSupportDetector.h"
 #include "Game/Infrastructure/Audio/AudioManager.h"
 #include "Game/Infrastructure/Build/AppBuildSettings.h"
 #include "Game/Infrastructure/Components/DeviceSettings.h"
@@ -73,6 +74,7 @@ void Trackers(SceneObject& host) {
   host.Add<PerformanceMetricsFPS>()->targetedScenes = measured;
   host.Add<LevelsAnalyticsTracker>()->tracker = {"LevelTracker", LevelTracker};
   host.Add<AppleAdsAttributionManager>();
+  host.Add<ASTCSupportDetector>();
 }
 
 void Sequence(SceneObject& host) {

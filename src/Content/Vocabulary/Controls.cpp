@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Content/Vocabulary/Sounds.h"
+#include "Game/Infrastructure/Bindings/BoolBindings.h"
 #include "Game/Infrastructure/Ui/ButtonEffects.h"
 
 namespace Content {
@@ -80,6 +81,12 @@ Ref<Toggle> BareToggle(SceneObject& parent, std::string name, Vec2 size) {
 
 void ShowState(Toggle& toggle, Ref<Image> image, Picture on, Picture off) {
   image->untilDestroyed += toggle.Observe().Subscribe([=](bool isOn) { image->sprite = isOn ? on : off; });
+}
+
+void Switching(Ref<Toggle> toggle, Ref<GlobalBoolVariable> variable) {
+  auto binding = toggle->Owner().Add<BindToggleToVariable>();
+  binding->toggle = std::move(toggle);
+  binding->variable = std::move(variable);
 }
 
 Ref<Toggle> KeyToggle(SceneObject& parent, std::string name, Vec2 size, Face on) {

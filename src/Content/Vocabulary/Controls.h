@@ -6,6 +6,7 @@
 #include "Content/Vocabulary/Shapes.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Toggle.h"
+#include "Game/Infrastructure/Variables/Variable.h"
 
 namespace Content {
 
@@ -36,6 +37,8 @@ Ref<Button> BackButton(SceneObject& parent);
 Ref<Toggle> BareToggle(SceneObject& parent, std::string name, Vec2 size);
 /// Makes `image` show one picture while the toggle is on and another while it is off.
 void ShowState(Toggle& toggle, Ref<Image> image, Picture on, Picture off);
+/// Ties a toggle to a variable, both ways.
+void Switching(Ref<Toggle> toggle, Ref<GlobalBoolVariable> variable);
 /// A toggle that looks like a key: paper while off, coloured while on.
 Ref<Toggle> KeyToggle(SceneObject& parent, std::string name, Vec2 size, Face on = Face::Yellow);
 /// A line with a "switch", "radio" or "check" mark and its words, all of which can be tapped.

@@ -1,6 +1,8 @@
 #include "Content/Vocabulary/Labels.h"
 
+#include "Content/Assets/SharedAsset.h"
 #include "Engine/Text/LocalizedText.h"
+#include "Game/Localization/TextFieldFontLocalizer.h"
 
 namespace Content {
 
@@ -14,6 +16,9 @@ Ref<Text> Label(SceneObject& parent, std::string name, Vec2 box, float size, Col
 Ref<Text> Caption(SceneObject& parent, LocalizedString words, Vec2 box, float size, Color color) {
   auto text = Label(parent, words.key, box, size, color);
   text->Owner().Add<LocalizedText>()->SetString(std::move(words));
+  auto font = text->Owner().Add<TextFieldFontLocalizer>();
+  font->textField = text;
+  font->fontsRegistry = SharedAsset<FontsRegistry>("Fonts");
   return text;
 }
 

@@ -1,0 +1,95 @@
+#include "Content/Parents/Gate.h"
+
+#include "Content/Assets/Scenes.h"
+#include "Content/Parents/Furniture.h"
+#include "Content/Vocabulary/Labels.h"
+#include "Content/Vocabulary/Navigation.h"
+#include "Content/Vocabulary/Placement.h"
+#include "Content/Vocabulary/Shapes.h"
+#include "Game/App/Gate/ParentGatePanels.h"
+
+namespace Content {
+namespace {
+
+constexpr float QuestionSide = -195;
+/// Dark enough for the pure red of a wrong answer.
+constexpr Color DisplayColor = Color::Hex(0x17152e);
+
+DigitButton Key(SceneObject& keypad, int digit) {
+  auto key = FaceButton(keypad, std::to_string(digit), Face::Yellow, {100, 96});
+  At(Label(key, "Digit", {80, 84}, 50), OnFace)->text = std::to_string(digit);
+  return {key, digit};
+}
+
+void Keypad(ParentGatePanelBase& panel) {
+  auto keypad = At(Grid(panel.Owner(), 3, {110, 106}), {235, -4});
+  for (int digit = 1; digit <= 9; ++digit) panel.digitButtons.push_back(Key(keypad, digit));
+  keypad->AddChild("Gap");
+  panel.digitButtons.push_back(Key(keypad, 0));
+  panel.deleteButton = IconButton(keypad, "DeleteButton", "delete", Face::Blue, {100, 96});
+}
+
+template <class Panel>
+Ref<Panel> GatePanel(SceneObject& card, std::string name, Locale locale) {
+  auto object = Hidden(Stretch(card.AddChild(std::move(name))));
+  object->Add<LocalizationState>()->locale = std::move(locale);
+
+  auto panel = object->Add<Panel>();
+  auto window = At(Slab(object, "rounded", {240, 88}, DisplayColor), {QuestionSide, -136});
+  panel->display = Label(window, "GateAnswer", {220, 84}, 60, Palette::White);
+  panel->closeButton = CloseButton(object);
+  Keypad(panel);
+  return panel;
+}
+
+Ref<LocalizationState> SumPanel(SceneObject& card) {
+  auto panel = GatePanel<ParentGatePanelAdditionChallenge>(card, "Sum", {"en"});
+  panel->titleTextComponent =
+      At(Label(panel, "GateQuestion", {360, 90}, 60, Palette::White), {QuestionSide, -36});
+  return panel->Owner().Get<LocalizationState>();
+}
+
+Ref<LocalizationState> YearOfBirthPanel(SceneObject& card) {
+  auto panel = GatePanel<ParentGatePanelDefault>(card, "YearOfBirth", {"ja"});
+  At(Named(Paragraph(panel, {"gate.yearOfBirth"}, {360, 90}, 32, Palette::White), "GateQuestion"),
+     {QuestionSide, -36});
+  return panel->Owner().Get<LocalizationState>();
+}
+
+Ref<ParentGateScenesGuard> BuildGate(SceneObject& root) {
+  const DialogFrame frame = Dialog(root, {900, 520}, Layer::Gate);
+  auto heading = At(Row(frame.card, 12), {QuestionSide, 186});
+  Icon(heading, "lock", 56, Palette::Blue);
+  Caption(heading, {"gate.title"}, {350, 64}, 42)->style.align = TextAlign::Start;
+  At(Paragraph(frame.card, {"gate.hint"}, {420, 96}, 28), {QuestionSide, 94});
+  At(Slab(frame.card, "board", {420, 246}), {QuestionSide, -90});
+
+  auto guard = root.Add<ParentGateScenesGuard>();
+  guard->defaultPanelState = SumPanel(frame.card);
+  guard->panelStates = {guard->defaultPanelState, YearOfBirthPanel(frame.card)};
+  guard->showTimeline = frame.showTimeline;
+  guard->hideTimeline = frame.hideTimeline;
+  return guard;
+}
+
+Ref<SceneLoader> ProtectedLoader() {
+  return Lazy([] {
+    auto loader = Asset::Create<ProtectedSceneLoaderAsset>("ProtectedSceneLoader");
+    loader->protectedSceneGuardTemplate = Gate();
+    loader->loader = Scenes::Loader();
+    return loader;
+  });
+}
+
+}  // namespace
+
+Template<ParentGateScenesGuard> Gate() {
+  return {"ParentGate", BuildGate};
+}
+
+void ParentsButton(SceneObject& screen) {
+  auto button = Pin(IconButton(screen, "ParentsButton", "parents"), Edge::TopRight, {66, 65});
+  LeadsTo(button, Scenes::Parents, ProtectedLoader());
+}
+
+}  // namespace Content

@@ -1,0 +1,71 @@
+#include "Support/LoopbackServer.h"
+#include "Support/ParentsJourney.h"
+
+namespace {
+
+using namespace testing;
+
+class BetaClubJourney : public ParentsJourney {
+ protected:
+  static constexpr const char* Path = "/v2/joinrequests";
+
+  void SubmitAddressTo(const std::string& service) {
+    LaunchAtMap({.level = "3.2", .settings = {{"betaServiceUrl", service}}},
+                {{"BetaTesters.MinLevelToEnableBeta", 301}});
+    OpenParentsPage("ContactTab");
+    Press("JoinButton");
+    Press("EmailField");
+    game->Type("ada");
+    EXPECT_FALSE(CanTap("OkButton"));
+    game->Type("@example.com");
+    Press("OkButton");
+  }
+
+  auto Submissions() const {
+    auto events = Events("Action");
+    std::erase_if(events,
+                  [](const auto& event) { return !Value(event, Contains(Pair(_, "ada@example.com"))); });
+    return events;
+  }
+
+  LoopbackServer server;
+};
+
+TEST_F(BetaClubJourney, AParentTriesUntilTheServerHasTheAddress) {
+  server.Answer(Path, {.status = 500});
+  SubmitAddressTo(server.Url());
+  for (const int status : {204, 200}) {
+    WaitUntil("the error", [&] { return CanTap("TryAgainButton"); });
+    EXPECT_THAT(Submissions(), IsEmpty());
+    server.Answer(Path, {.status = status});
+    Press("TryAgainButton");
+  }
+  Choose("OkButton");
+
+  EXPECT_FALSE(CanTap("JoinButton"));
+  EXPECT_THAT(Submissions(), SizeIs(1));
+  const auto headers =
+      IsSupersetOf({Key("Content-Type"), Key("cache-control"), Key("clientapp-os"),
+                    Key("clientapp-application"), Key("clientapp-versionCode"), Key("clientapp-store"),
+                    Key("clientapp-appId"), Key("clinetapp-installId"), Key("clinetapp-localeCode")});
+  EXPECT_THAT(server.Requests(),
+              AllOf(SizeIs(3), Each(FieldsAre("POST", Path, _, headers, R"({"Email":"ada@example.com"})"))));
+  EXPECT_THAT(reports, SizeIs(1));
+}
+
+TEST_F(BetaClubJourney, ARequestThatGetsNoAnswerCanBeLeftAndStillCountsLater) {
+  SubmitAddressTo(server.Url());
+  Choose("CancelButton");
+  EXPECT_TRUE(CanTap("JoinButton"));
+
+  server.Answer(Path, {});
+  WaitUntil("the late answer", [&] { return !Submissions().empty(); });
+}
+
+TEST_F(BetaClubJourney, ABuildWithoutTheServiceShowsTheError) {
+  SubmitAddressTo("");
+  WaitUntil("the error", [&] { return CanTap("TryAgainButton"); });
+  EXPECT_THAT(Submissions(), IsEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include "Content/Assets/Variables.h"
+#include "Engine/Core/Device.h"
+#include "Platform/Headless/FrameWallClock.h"
+#include "Support/ParentsJourney.h"
+
+namespace {
+
+using namespace testing;
+
+class RatingAndPromotionsJourney : public ParentsJourney {
+ protected:
+  void ReturnToMap() {
+    game->Load("Map");
+    game->Wait(1);
+  }
+};
+
+TEST_F(RatingAndPromotionsJourney, TheRatingDialogComesOnceAndOpensTheStore) {
+  LaunchAtMap({.level = "2.6"});
+  Choose("OkButton");
+  EXPECT_THAT(Urls(), ElementsAre("market://details?id=com.example.timestrail"));
+  EXPECT_EQ(game->Stored("RateUs.Progress"), "206");
+  ReturnToMap();
+  EXPECT_TRUE(CanTap("Point6"));
+  EXPECT_THAT(Events("RateUsRequested"), ElementsAre(Contains(Pair("result", "SelectedOk"))));
+}
+
+TEST_F(RatingAndPromotionsJourney, ABrokenListOfRatingLevelsIsReportedAndLeavesTheMapFree) {
+  LaunchAtMap({.level = "2.6"}, {{"RateUs.LevelsToShowRateUsDialog3", R"({"LevelConfigs":[7]})"}});
+  EXPECT_TRUE(CanTap("Point6"));
+  EXPECT_THAT(reports, SizeIs(1));
+}
+
+TEST_F(RatingAndPromotionsJourney, TheReviewIsOfferedAfterTheGameUntilTheGateIsPassed) {
+  LaunchAtMap({.settings = {{"store", "AppStore"}}});
+  EXPECT_FALSE(CanTap("ReviewButton"));
+  Content::Variables::GameCompleted()->SetValue(true);
+
+  Press("ReviewButton");
+  Choose("OkButton");
+  Choose("CancelButton");
+  EXPECT_THAT(Urls(), IsEmpty());
+
+  Press("ReviewButton");
+  Choose("OkButton");
+  PassGate();
+  EXPECT_THAT(Urls(), ElementsAre("itms-apps://app-store.example.com/app/1000000000"));
+  EXPECT_FALSE(CanTap("ReviewButton"));
+}
+
+TEST_F(RatingAndPromotionsJourney, APromotionLeadsThroughTheGateAndThenRestsOnEvenDays) {
+  LaunchAtMap({.level = "1.5"}, {{"FhButton.Enabled", true}});
+  Press("FernhollowButton");
+  Press("TryGameButton");
+  Choose("CancelButton");
+  Press("TryGameButton");
+  PassGate();
+  EXPECT_THAT(Urls(), ElementsAre("market://details?id=com.example.fernhollow"));
+  EXPECT_THAT(Events("ParentGate"), Each(Contains(Pair("context", "FernhollowGameAds"))));
+
+  using namespace std::chrono;
+  auto& clock = Engine::Slot<Engine::Device>().Make<Engine::IWallClock, Platform::FrameWallClock>();
+  for (const int day : {2, 3}) {
+    clock.start = sys_days(2030y / May / day);
+    ReturnToMap();
+    EXPECT_EQ(CanTap("FernhollowButton"), day == 3);
+  }
+}
+
+TEST_F(RatingAndPromotionsJourney, TheStartScreenAndTheMapShareOnePromotion) {
+  LaunchAtMap({.level = "1.5"}, {{"YdlButton.Enabled", true}});
+  for (const char* scene : {"StartPlaying", "Map"}) {
+    game->Load(scene);
+    Press("YarrowdaleButton");
+    Choose("CancelButton");
+    EXPECT_TRUE(CanTap("YarrowdaleButton"));
+  }
+  EXPECT_THAT(Events("AdsDialogOpened"), ElementsAre(Contains(Pair("wasOpenedBefore", "False")),
+                                                     Contains(Pair("wasOpenedBefore", "True"))));
+}
+
+TEST_F(RatingAndPromotionsJourney, NothingIsPromotedEarlyInTheGameOrWithBothSwitchesOn) {
+  LaunchAtMap({.level = "1.4"}, {{"YdlButton.Enabled", true}});
+  EXPECT_FALSE(CanTap("YarrowdaleButton"));
+
+  LaunchAtMap({.level = "1.5"}, {{"YdlButton.Enabled", true}, {"FhButton.Enabled", true}});
+  EXPECT_FALSE(CanTap("YarrowdaleButton") || CanTap("FernhollowButton"));
+  EXPECT_THAT(reports, ElementsAre(HasSubstr("[TryNewGame]")));
+}
+
+}  // namespace

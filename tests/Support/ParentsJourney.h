@@ -1,0 +1,54 @@
+#pragma once
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Core/Log.h"
+#include "Support/Journey.h"
+#include "playtest/TemporaryFolder.h"
+
+/// A journey by someone who can do the gate's sum, in a game whose remote configuration the test writes.
+class ParentsJourney : public Journey {
+ protected:
+  void LaunchAtMap(Playtest::Options options = {}, const nlohmann::json& remote = nlohmann::json::object()) {
+    const std::string document = folder_.path / "remote.json";
+    std::ofstream(document) << remote;
+    options.settings["remoteConfigUrl"] = "file://" + document;
+    Launch(options);
+    WaitForScene("StartPlaying");
+    game->Load("Map");
+    game->Wait(1);
+  }
+
+  void PassGate() {
+    WaitUntil("the gate", [&] { return CanTap("0"); });
+    const std::string sum = Read("GateQuestion").value();
+    const int answer = std::stoi(sum) + std::stoi(sum.substr(sum.find('+') + 1));
+    for (const char digit : std::to_string(answer)) game->Tap(std::string(1, digit));
+    game->Wait(1);
+  }
+
+  void OpenParentsPage(const std::string& tab) {
+    Press("ParentsButton");
+    PassGate();
+    Press(tab);
+  }
+
+  /// Presses a button of a dialog, and waits for the dialog to go.
+  void Choose(const std::string& button) {
+    Press(button);
+    game->Wait(0.6F);
+  }
+
+  const std::vector<std::string>& Urls() const { return game->happenings.urls; }
+
+  /// The log's lines about handled exceptions.
+  std::vector<std::string> reports;
+
+ private:
+  Engine::Subscription listening_ = Engine::Log::Written().Subscribe([this](const Engine::LogEntry& entry) {
+    if (entry.message.starts_with("Report exception.")) reports.push_back(entry.message);
+  });
+  Playtest::TemporaryFolder folder_;
+};
