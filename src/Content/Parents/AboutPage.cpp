@@ -13,12 +13,12 @@ struct Point {
 };
 
 void Topic(SceneObject& columns, LocalizedString heading, Color color, const std::vector<Point>& points) {
-  auto topic = Column(columns, 6);
+  auto topic = Column(columns, 14);
   Caption(topic, std::move(heading), {PageColumnSize.x, 56}, 36, color);
   for (const auto& [icon, key] : points) {
     auto line = Row(topic, 18);
     Emblem(line, icon, 64, color);
-    auto text = Paragraph(line, {key}, {PageColumnSize.x - 82, 112}, 23);
+    auto text = Paragraph(line, {key}, {PageColumnSize.x - 82, 104}, 23);
     text->style.align = TextAlign::Start;
     text->style.bold = false;
   }
