@@ -15,7 +15,9 @@
 #include "Game/Animation/SetSkeletonAnimation.h"
 #include "Game/Animation/ShakeCamera.h"
 #include "Game/Levels/AnswerReactions.h"
+#include "Game/Levels/HideOnStart.h"
 #include "Game/Timeline/SkeletonTracks.h"
+#include "Game/Timeline/ValueTweenTracks.h"
 
 namespace Content {
 namespace {
@@ -33,6 +35,17 @@ Ref<TimelinePlayer> Reaction(SceneObject& stage, const Trail& trail, const std::
   auto timeline = Timeline(stage);
   Act(timeline, trail.koala, animation);
   return timeline;
+}
+
+/// What is left lying on the trail once the dust has settled.
+void Rubble(TimelinePlayer& timeline, const Trail& trail, Vec2 spot, Picture piece, float time) {
+  for (const Vec2 offset : {Vec2(-58, 22), Vec2(12, 36), Vec2(66, 14)}) {
+    auto lump = At(Prop(trail.props, piece), spot + offset);
+    lump->Owner().Add<HideOnStart>();
+    timeline.Add<SpriteRendererColorTweenTrack>(lump)
+        .Clip(time, 0.2F, {Palette::White.WithAlpha(0), Palette::White})
+        .Hold();
+  }
 }
 
 }  // namespace
@@ -88,7 +101,9 @@ void SwingStage(SceneObject& sequence, const Trail& trail, const Obstacle& obsta
 
   timeline->Add<ScaleTrack>(obstacle.body).Key(Hit, {1, 1}).Key(Bursts, {1.15F, 0.78F}, Ease::Out);
   Vanish(timeline, obstacle.body, Bursts);
-  auto debris = Hidden(Debris(trail.foreground, "obstacles/" + trail.place.id + "-debris"));
+  const Picture piece = "obstacles/" + trail.place.id + "-debris";
+  Rubble(timeline, trail, obstacle.body->position, piece, Bursts);
+  auto debris = Hidden(Debris(trail.foreground, piece));
   Appear(timeline, At(debris, obstacle.body->position + Vec2(0, 85)), Bursts - 0.03F);
   Vanish(timeline, obstacle.hiding, Hit);
 }
