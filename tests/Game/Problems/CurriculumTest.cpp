@@ -88,6 +88,7 @@ TEST_P(CurriculumTest, EachSectionAsksItsWholeTableBeforeCompletingItAndReviewsW
     for (const CurriculumLevel& level : section.levels) {
       SCOPED_TRACE(level.id.ToString());
       asked.merge(Required(level, InputType::Choice));
+      asked.merge(Required(level, InputType::Input));
       for (const ActionConfiguration& action : ActionsOf(level)) {
         if (action.Type() != ActionType::RepeatAll) continue;
         ++reviews;
@@ -119,6 +120,21 @@ TEST_P(CurriculumTest, AFewNewFactsAreShownThenChosenThenTyped) {
       for (const Fact& fact : Required(level, InputType::Choice)) {
         if (level.trick == fact.multiplier1) introduced.insert(EitherWay(fact));
         EXPECT_TRUE(introduced.contains(EitherWay(fact))) << fact.multiplier1 << "x" << fact.multiplier2;
+      }
+    }
+  }
+}
+
+TEST_P(CurriculumTest, RequiredProblemsLeaveRoomForAMissedOneToReturn) {
+  for (const CurriculumSection& section : sections) {
+    for (const CurriculumLevel& level : section.levels) {
+      for (const ActionConfiguration& action : ActionsOf(level)) {
+        const auto required = std::ranges::count_if(action.predefinedProblems, &PredefinedProblem::required);
+        const auto opening =
+            std::ranges::count_if(action.predefinedProblems, &PredefinedProblem::fixedPosition);
+        EXPECT_EQ(opening, std::min(required, 2L)) << level.id.ToString();
+        if (level.trick) continue;
+        EXPECT_LE(required, std::max(std::ssize(level.newFacts), 2L)) << level.id.ToString();
       }
     }
   }
