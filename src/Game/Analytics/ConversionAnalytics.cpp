@@ -24,7 +24,7 @@ Task<> ConversionAnalytics::Initialize() {
 
 void ConversionAnalytics::Levels::LevelStarted(const std::string& levelId, bool isReplay) {
   if (isReplay) return;
-  const auto tracked = Game::Instance().RemoteConfig().analytics.ConversionLevelsToTrack();
+  const auto& tracked = Game::Instance().RemoteConfig().analytics.ConversionLevelsToTrack().Value();
   if (std::ranges::count(tracked, levelId) == 0) return;
 
   std::string eventName = "level" + levelId;

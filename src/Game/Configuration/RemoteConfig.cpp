@@ -9,8 +9,8 @@ namespace Corvel::Multiplication {
 BetaClubRemoteConfig::BetaClubRemoteConfig()
     : apiServiceUrl("BetaTesters.ApiEndpoint", Service<BuildSettings>().Get("betaServiceUrl")) {}
 
-std::vector<std::string> AnalyticsRemoteConfig::ConversionLevelsToTrack() const {
-  return StringExtensions::Split(conversionLevelsToTrackAsString.Value(), ", ");
-}
+AnalyticsRemoteConfig::AnalyticsRemoteConfig()
+    : following_(conversionLevelsToTrackAsString.Subscribe(
+          [this](const std::string& text) { levelIds_.SetValue(StringExtensions::Split(text, ", ")); })) {}
 
 }  // namespace Corvel::Multiplication

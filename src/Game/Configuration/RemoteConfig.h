@@ -21,12 +21,19 @@ struct CinematicRemoteConfig {
   RemoteConfigBooleanProperty canSkipIntro{"Cinematic.CanSkipIntro", true};
 };
 
-struct AnalyticsRemoteConfig {
+class AnalyticsRemoteConfig final {
+ public:
+  AnalyticsRemoteConfig();
+
   RemoteConfigStringProperty conversionLevelsToTrackAsString{"Analytics.ConversionLevelsToTrack",
                                                              "1.2, 1.3, 2.1, 2.6"};
 
   /// The level ids of that text, which only a comma with a blank after it separates.
-  std::vector<std::string> ConversionLevelsToTrack() const;
+  const ReactiveProperty<std::vector<std::string>>& ConversionLevelsToTrack() const { return levelIds_; }
+
+ private:
+  ReactiveProperty<std::vector<std::string>> levelIds_;
+  Subscription following_;
 };
 
 struct YdlButtonRemoteConfig {

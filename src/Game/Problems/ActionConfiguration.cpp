@@ -31,8 +31,8 @@ ActionConfiguration ActionConfiguration::FromJson(const Json& json) {
 
 std::vector<MultiplicationProblem> ActionConfiguration::GetProblems(
     const PlayerStatistics& statistics) const {
-  if (Type() == ActionType::RepeatAll) return RepeatAllProblemsGenerator::Generate(*this, statistics);
-  return PredefinedProblemsGenerator::Generate(*this);
+  if (Type() == ActionType::RepeatAll) return RepeatAllProblemsGenerator(*this, statistics).Generate();
+  return PredefinedProblemsGenerator(*this).Generate();
 }
 
 CustomModeActionConfiguration CustomModeActionConfiguration::FromJson(const Json& json) {
@@ -40,7 +40,7 @@ CustomModeActionConfiguration CustomModeActionConfiguration::FromJson(const Json
 }
 
 std::vector<MultiplicationProblem> CustomModeActionConfiguration::GetProblems(const PlayerStatistics&) const {
-  return CustomModeProblemsGenerator::Generate(*this);
+  return CustomModeProblemsGenerator(*this).Generate();
 }
 
 }  // namespace Corvel::Multiplication

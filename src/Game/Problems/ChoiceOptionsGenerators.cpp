@@ -1,7 +1,5 @@
 #include "Game/Problems/ChoiceOptionsGenerators.h"
 
-#include <set>
-
 #include "Engine/Core/Slots.h"
 #include "Game/Problems/IntegerExtensions.h"
 #include "Game/Problems/RandomExtensions.h"
@@ -12,80 +10,61 @@ namespace {
 using namespace IntegerExtensions;
 using namespace RandomExtensions;
 
-/// The options chosen so far, starting with the right answer. Each rule adds one that is not among them.
-class Options final {
- public:
-  explicit Options(const MultiplicationProblem& problem)
-      : answer_(problem.CorrectAnswer()), chosen_{answer_} {}
+constexpr std::size_t NumberOfOptions = 4;
 
-  bool TryAdd(int value) { return value >= 0 && chosen_.insert(value).second; }
+int RandomIntegerFrom1To5Inclusivly() {
+  return Randomizer::Current().Range(1, 6);
+}
 
-  void AddOneOf(std::vector<int> candidates) {
-    while (!TryAdd(TakeAndRemoveRandomItem(candidates))) continue;
-  }
+bool CanJoin(int candidate, const std::set<int>& options) {
+  return candidate >= 0 && !options.contains(candidate);
+}
 
-  void AddNearMiss() {
-    while (true) {
-      const int sign = RandomMinusFactor();
-      if (TryAdd(answer_ - sign * Randomizer::Current().Range(1, 6))) return;
-    }
-  }
-
-  void AddReversedDigits() {
-    const bool reversible = answer_ > 0 && IsTwoDigitsNumber(answer_) && IsAllDigitsAreUnique(answer_);
-    if (!reversible || !TryAdd(SwapFirstWithLastDigits(answer_))) FillFromRange(1, 101);
-  }
-
-  void FillFromRange(int from, int max) {
-    while (chosen_.size() < NumberOfOptions) chosen_.insert(RangeWithExceptions(from, max, chosen_));
-  }
-
-  std::vector<int> Shuffled() const { return Shuffle(std::vector(chosen_.begin(), chosen_.end())); }
-
- private:
-  static constexpr std::size_t NumberOfOptions = 4;
-
-  int answer_;
-  std::set<int> chosen_;
-};
-
-std::vector<int> WithTwoOf(const std::vector<int>& candidates, const MultiplicationProblem& problem) {
-  Options options(problem);
-  options.AddOneOf(candidates);
-  options.AddOneOf(candidates);
-  options.AddReversedDigits();
-  return options.Shuffled();
+std::vector<int> Shuffled(const std::set<int>& options) {
+  return Shuffle(std::vector(options.begin(), options.end()));
 }
 
 }  // namespace
 
-std::vector<int> ChoiceOptionsGenerator::Generate(const MultiplicationProblem& problem) const {
-  const int a = problem.Multiplier1();
-  const int b = problem.Multiplier2();
-  Options options(problem);
-  options.AddOneOf({(a + 1) * b, (a - 1) * b, a * (b - 1), a * (b + 1)});
-  options.AddNearMiss();
-  options.AddReversedDigits();
-  return options.Shuffled();
+std::vector<int> TableOptionsGenerator::Generate(const MultiplicationProblem& problem) const {
+  Options options{GenerateOption1(problem)};
+  options.insert(GenerateOption2(problem, options));
+  options.insert(ThirdOption(problem, options));
+  options.insert(GenerateOption4(problem, options));
+  return Shuffled(options);
+}
+
+int TableOptionsGenerator::GenerateOption2(const MultiplicationProblem& problem,
+                                           const Options& options) const {
+  std::vector<int> candidates = Candidates(problem.Multiplier1(), problem.Multiplier2());
+  while (true) {
+    const int candidate = TakeAndRemoveRandomItem(candidates);
+    if (CanJoin(candidate, options)) return candidate;
+  }
+}
+
+int TableOptionsGenerator::GenerateOption3(const MultiplicationProblem& problem, const Options& options) {
+  while (true) {
+    const int sign = RandomMinusFactor();
+    const int candidate = problem.CorrectAnswer() - sign * RandomIntegerFrom1To5Inclusivly();
+    if (CanJoin(candidate, options)) return candidate;
+  }
+}
+
+int TableOptionsGenerator::GenerateOption4(const MultiplicationProblem& problem, const Options& options) {
+  const int answer = problem.CorrectAnswer();
+  if (answer > 0 && IsTwoDigitsNumber(answer) && IsAllDigitsAreUnique(answer)) {
+    if (const int reversed = SwapFirstWithLastDigits(answer); CanJoin(reversed, options)) return reversed;
+  }
+  return RangeWithExceptions(1, 101, options);
 }
 
 std::vector<int> ChoiceOptionsWithZeroMultiplierGenerator::Generate(
     const MultiplicationProblem& problem) const {
-  Options options(problem);
-  options.TryAdd(1);
-  options.TryAdd(problem.Multiplier2() != 0 ? problem.Multiplier2() : Randomizer::Default().Range(2, 25));
-  options.FillFromRange(2, 25);
-  return options.Shuffled();
-}
-
-std::vector<int> ChoiceOptionsAdditionGenerator::Generate(const MultiplicationProblem& problem) const {
-  const int sum = problem.Multiplier1() + problem.Multiplier2();
-  return WithTwoOf({sum + 10, sum - 10, sum + 20, sum - 20, sum + 15, sum - 15, sum + 1, sum - 1}, problem);
-}
-
-std::vector<int> ChoiceOptionDivisionGenerator::Generate(const MultiplicationProblem& problem) const {
-  const int quotient = problem.CorrectAnswer();
-  return WithTwoOf({quotient + 1, quotient - 1, quotient + 2, quotient - 2}, problem);
+  std::set<int> options{problem.CorrectAnswer(), 1};
+  options.insert(problem.Multiplier2() != 0 ? problem.Multiplier2() : Randomizer::Default().Range(2, 25));
+  while (options.size() < NumberOfOptions) options.insert(RangeWithExceptions(2, 25, options));
+  return Shuffled(options);
 }
 
 const IChoiceOptionsGenerator& GetOptionsGeneratorFor(const MultiplicationProblem& problem) {

@@ -2,6 +2,7 @@
 
 #include "Game/Player/CustomModeState.h"
 #include "Game/Player/GameState.h"
+#include "Game/Problems/IntegerExtensions.h"
 #include "Game/Problems/ProblemsGenerators.h"
 #include "Game/Problems/RandomPicks.h"
 
@@ -22,12 +23,10 @@ MultiplicationProblem DrawAvoiding(const std::vector<MultiplicationProblem>& tak
 
 }  // namespace
 
-std::vector<MultiplicationProblem> CustomModeProblemsGenerator::Generate(
-    const CustomModeActionConfiguration& action) {
+std::vector<MultiplicationProblem> CustomModeProblemsGenerator::Generate() const {
   std::vector<MultiplicationProblem> problems;
-  while (std::ssize(problems) < NumberOfProblemsToGenerate(action.inputType)) {
-    problems.push_back(DrawAvoiding(problems, action.inputType));
-  }
+  IntegerExtensions::Repeat(NumberOfProblemsToGenerate(action_.inputType),
+                            [&] { problems.push_back(DrawAvoiding(problems, action_.inputType)); });
   if (GameState::CustomModeSettings().SwipeOperands()) {
     for (MultiplicationProblem& problem : problems) problem = problem.SwipeMultipliersRandomly();
   }

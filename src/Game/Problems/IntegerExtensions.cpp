@@ -1,10 +1,19 @@
 #include "Game/Problems/IntegerExtensions.h"
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <utility>
 
 namespace Corvel::Multiplication::IntegerExtensions {
+
+int IntPower(int x, int pow) {
+  std::uint32_t result = 1;
+  for (auto square = static_cast<std::uint32_t>(x); pow > 0; pow /= 2, square *= square) {
+    if (pow % 2 == 1) result *= square;
+  }
+  return static_cast<int>(result);
+}
 
 int NumberOfDigits(int number) {
   return static_cast<int>(std::to_string(number).size()) - (number < 0 ? 1 : 0);

@@ -1,7 +1,14 @@
 #pragma once
 
-/// The decimal digits of whole numbers.
 namespace Corvel::Multiplication::IntegerExtensions {
+
+template <class Action>
+void Repeat(int count, Action action) {
+  for (int i = 0; i < count; ++i) action();
+}
+
+/// For exponents from 0 on. Overflow wraps round.
+int IntPower(int x, int pow);
 
 int NumberOfDigits(int number);
 bool IsTwoDigitsNumber(int number);

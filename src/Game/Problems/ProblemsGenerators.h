@@ -4,24 +4,50 @@
 
 #include "Game/Problems/ActionConfiguration.h"
 
-// The three ways to draw the problems of an action. Every call draws a new list.
-
 namespace Corvel::Multiplication {
 
-namespace PredefinedProblemsGenerator {
+/// A way to draw the problems of an action. A generator refers to what it is given, and must not outlive it.
+class IProblemsGenerator {
+ public:
+  virtual ~IProblemsGenerator() = default;
+
+  /// Every call draws a new list.
+  virtual std::vector<MultiplicationProblem> Generate() const = 0;
+};
+
 /// Every required problem as written, filled up with optional ones that may be turned round.
-std::vector<MultiplicationProblem> Generate(const ActionConfiguration& action);
-}  // namespace PredefinedProblemsGenerator
+class PredefinedProblemsGenerator final : public IProblemsGenerator {
+ public:
+  explicit PredefinedProblemsGenerator(const ActionConfiguration& action) : action_(action) {}
 
-namespace RepeatAllProblemsGenerator {
+  std::vector<MultiplicationProblem> Generate() const override;
+
+ private:
+  const ActionConfiguration& action_;
+};
+
 /// A review of the action's tables that favours the facts answered wrongly, seldom or long ago.
-std::vector<MultiplicationProblem> Generate(const ActionConfiguration& action,
-                                            const PlayerStatistics& statistics);
-}  // namespace RepeatAllProblemsGenerator
+class RepeatAllProblemsGenerator final : public IProblemsGenerator {
+ public:
+  RepeatAllProblemsGenerator(const ActionConfiguration& action, const PlayerStatistics& statistics)
+      : action_(action), statistics_(statistics) {}
 
-namespace CustomModeProblemsGenerator {
+  std::vector<MultiplicationProblem> Generate() const override;
+
+ private:
+  const ActionConfiguration& action_;
+  const PlayerStatistics& statistics_;
+};
+
 /// Random products of the factors that a parent chose.
-std::vector<MultiplicationProblem> Generate(const CustomModeActionConfiguration& action);
-}  // namespace CustomModeProblemsGenerator
+class CustomModeProblemsGenerator final : public IProblemsGenerator {
+ public:
+  explicit CustomModeProblemsGenerator(const CustomModeActionConfiguration& action) : action_(action) {}
+
+  std::vector<MultiplicationProblem> Generate() const override;
+
+ private:
+  const CustomModeActionConfiguration& action_;
+};
 
 }  // namespace Corvel::Multiplication

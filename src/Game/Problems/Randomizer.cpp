@@ -1,7 +1,5 @@
 #include "Game/Problems/Randomizer.h"
 
-#include <utility>
-
 #include "Engine/Core/Device.h"
 #include "Engine/Services/Random.h"
 
@@ -26,11 +24,16 @@ IRandomizer& Randomizer::Current() {
   return *CurrentRandomizer();
 }
 
-RandomizerContext::RandomizerContext(IRandomizer& randomizer)
-    : previous_(std::exchange(CurrentRandomizer(), &randomizer)) {}
+void Randomizer::SetCurrent(IRandomizer& randomizer) {
+  CurrentRandomizer() = &randomizer;
+}
+
+RandomizerContext::RandomizerContext(IRandomizer& randomizer) : previous_(&Randomizer::Current()) {
+  Randomizer::SetCurrent(randomizer);
+}
 
 RandomizerContext::~RandomizerContext() {
-  CurrentRandomizer() = previous_;
+  Randomizer::SetCurrent(*previous_);
 }
 
 }  // namespace Corvel::Multiplication

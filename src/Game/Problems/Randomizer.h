@@ -23,6 +23,8 @@ namespace Randomizer {
 
 IRandomizer& Default();
 IRandomizer& Current();
+/// The randomizer must live for as long as it is the current one.
+void SetCurrent(IRandomizer& randomizer);
 
 }  // namespace Randomizer
 

@@ -1,7 +1,7 @@
 #include <algorithm>
-#include <functional>
 
 #include "Engine/Reactive/ReactiveProperty.h"
+#include "Game/Player/AnswerHistoryItemExtensions.h"
 #include "Game/Player/GameMode.h"
 #include "Game/Player/GameState.h"
 #include "Game/Player/PlayerStatistics.h"
@@ -11,8 +11,8 @@
 namespace Corvel::Multiplication {
 namespace {
 
+using namespace AnswerHistoryItemExtensions;
 using Item = AnswerHistoryItem;
-using Items = std::vector<const Item*>;
 
 Items First(std::size_t count, Items items) {
   items.resize(std::min(count, items.size()));
@@ -21,20 +21,6 @@ Items First(std::size_t count, Items items) {
 
 Items RandomFew(std::size_t count, Items items) {
   return First(count, Shuffle(std::move(items)));
-}
-
-Items Without(bool (Item::*unwanted)() const, Items items) {
-  std::erase_if(items, std::mem_fn(unwanted));
-  return items;
-}
-
-/// Ties keep the order of the history, which is that of the items' addresses.
-template <class Key, class Order = std::ranges::less>
-Items OrderedBy(Key key, Items items, Order order = {}) {
-  std::ranges::sort(items, [&](const Item* a, const Item* b) {
-    return (a->*key)() == (b->*key)() ? a < b : order((a->*key)(), (b->*key)());
-  });
-  return items;
 }
 
 /// The studied facts of the tables. With none studied, all that the mode has: a review is never empty.
@@ -59,24 +45,24 @@ Items Choose(Items pool, bool withoutEasyMultipliers) {
       std::erase(pool, item);
     }
   };
-  take(RandomFew(2, Without(&Item::LastAnswerWasCorrect, pool)));
+  take(RandomFew(2, WithIncorrectLastAnswer(pool)));
   take(RandomFew(2, pool));
-  if (withoutEasyMultipliers) pool = Without(&Item::HasEasyMultiplier, pool);
-  take(RandomFew(1, First(10, OrderedBy(&Item::ErrorPercentage, pool, std::ranges::greater()))));
-  take(RandomFew(2, First(5, OrderedBy(&Item::NumberOfCorrectAnswersInRow, pool))));
-  take(First(1, OrderedBy(&Item::LastAnswerDate, pool)));
-  take(First(3, OrderedBy(&Item::NumberOfCorrectAnswers, pool)));
+  if (withoutEasyMultipliers) pool = WithoutEasyMultipliers(pool);
+  take(RandomFew(1, First(10, OrderByErrorPercentage(pool))));
+  take(RandomFew(2, First(5, OrderByNumberOfCorrectAnswersInRow(pool))));
+  take(First(1, OrderBy(&Item::LastAnswerDate, pool)));
+  take(First(3, OrderBy(&Item::NumberOfCorrectAnswers, pool)));
   return chosen;
 }
 
 }  // namespace
 
-std::vector<MultiplicationProblem> RepeatAllProblemsGenerator::Generate(const ActionConfiguration& action,
-                                                                        const PlayerStatistics& statistics) {
-  const Items chosen = Choose(PoolOf(action.repeatAllMultipliers, statistics), action.withoutEasyMultipliers);
+std::vector<MultiplicationProblem> RepeatAllProblemsGenerator::Generate() const {
+  const Items chosen =
+      Choose(PoolOf(action_.repeatAllMultipliers, statistics_), action_.withoutEasyMultipliers);
   std::vector<MultiplicationProblem> problems;
-  for (const Item* item : RandomFew(NumberOfProblemsToGenerate(action.inputType), chosen)) {
-    problems.emplace_back(item->Multiplier1(), item->Multiplier2(), action.inputType);
+  for (const Item* item : RandomFew(NumberOfProblemsToGenerate(action_.inputType), chosen)) {
+    problems.emplace_back(item->Multiplier1(), item->Multiplier2(), action_.inputType);
   }
   return problems;
 }

@@ -46,6 +46,26 @@ TEST_F(AppAnalyticsTest, LevelEventsSpellTheirValuesAndNameCustomFactorsOnlyInTh
           "completionStatus: Failed, successTasks: 3×4,7×8, failedTasks: , numberOfMistakes: 3"));
 }
 
+TEST_F(AppAnalyticsTest, LikeValuesGoUnderTheirOwnNamesInTheOrderThatTheBackEndsKnow) {
+  using namespace Tarnwell::Areas;
+  AppAnalytics::Inventory::LookChanged("2.6", "hat", "glasses", "hammer", "body");
+  Workflow::RateUsRequested(RateUsDialogType{}, RateUsRequestResult{});
+  Workflow::ReviewUsClicked(true, false);
+  Workflow::GameModeChanged(GameMode::x12, GameMode::Custom, false);
+  Workflow::LogInformation("what", "where");
+  CloudServices::ActionAttemptFailed("Initialize", Seconds(0.8421), 2, "", 503);
+
+  EXPECT_THAT(
+      analytics->Summaries(),
+      ElementsAre("LookChanged levelId: 2.6, hatId: hat, glassId: glasses, hammerId: hammer, bodyId: body",
+                  MatchesRegex(R"(RateUsRequested result: \w+, dialogType: \w+, context: )"),
+                  "ReviewUsClicked selectedOk: True, parentsGatePassed: False",
+                  "GameModeChanged from: x12, to: Custom, initial: False",
+                  "LogInformation message: what, source: where",
+                  "Action group: CloudCoreService, action: Initialize, source: "
+                  R"({"attemptNumber":2,"exceptionName":"","errorCode":503,"duration":"0.8421"})"));
+}
+
 TEST_F(AppAnalyticsTest, ARunIsTrackedFromItsOpeningToItsQuit) {
   crashReporter->installId = "id";
   ApplicationOpeningTracker::InitializeOnLoad();

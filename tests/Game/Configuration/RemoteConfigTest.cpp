@@ -56,7 +56,7 @@ TEST_F(RemoteConfigTest, ALateAnswerReachesSubscribersAndItsChangesAreReported) 
                             Pair("install_version_code", "2010007"), Pair("install_date", "20240501")}));
   EXPECT_EQ(server.Requests().at(0).query.at("userId"), crashReporter->installId);
   EXPECT_THAT(heard, ElementsAre(false, true));
-  EXPECT_THAT(service->Config().analytics.ConversionLevelsToTrack(), ElementsAre("3.1", "3.2,3.3"));
+  EXPECT_THAT(service->Config().analytics.ConversionLevelsToTrack().Value(), ElementsAre("3.1", "3.2,3.3"));
   EXPECT_EQ(analytics->Summaries().back(),
             "RemoteConfigApplied assignmentId: , environmentId: live-id, environmentName: live, "
             "Analytics_ConversionLevelsToTrack: 3.1, 3.2,3.3, OnboardingVideo_Enabled: True, "

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "Game/Problems/ChoiceOptionsGenerators.h"
+#include "Game/Problems/IntegerExtensions.h"
 #include "Game/Problems/Randomizer.h"
 #include "Support/EngineTest.h"
 
@@ -27,6 +28,13 @@ TEST_F(ProblemTest, AnswersEverySignAndRefusesTheImpossible) {
   EXPECT_THROW(Problem(7, ":", 0).CorrectAnswer(), std::domain_error);
   EXPECT_THROW(Problem(7, "x", 2).CorrectAnswer(), std::logic_error);
   EXPECT_EQ(Problem(3, "×", 4).ToString(), "[Generic Choice]: 3 × 4");
+}
+
+TEST_F(ProblemTest, PowersWrapRoundAtThirtyTwoBits) {
+  using IntegerExtensions::IntPower;
+  EXPECT_EQ(IntPower(0, 0), 1);
+  EXPECT_EQ(IntPower(-3, 13), -1'594'323);
+  EXPECT_EQ(IntPower(10, 10), 1'410'065'408);
 }
 
 TEST_F(ProblemTest, OptionsAreFourDifferentNumbersWithTheAnswerInAnyPlace) {
