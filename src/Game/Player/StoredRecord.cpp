@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Services/SettingsStore.h"
+#include "Engine/Services/UntrustedJson.h"
 #include "Game/Infrastructure/Diagnostics/Exceptions.h"
 
 namespace Corvel::Multiplication {
@@ -15,7 +16,7 @@ void StoredRecord::Read(const std::function<void(const Json&)>& accept) const {
   const std::string text = form == Form::Plain ? settings.GetString(key) : settings.GetEncryptedString(key);
   if (text.find_first_not_of(" \t\r\n") == std::string::npos) return;
   try {
-    const Json json = Json::parse(text);
+    const Json json = ParseUntrustedJson(text);
     if (!json.is_object()) throw std::invalid_argument("A stored record must be an object");
     accept(json);
   } catch (const std::exception&) {

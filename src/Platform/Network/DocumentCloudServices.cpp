@@ -6,11 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Device.h"
-#include "Engine/Services/Assets.h"
 #include "Engine/Services/BuildSettings.h"
 #include "Engine/Services/IHttpClient.h"
 #include "Engine/Services/INetworkReachability.h"
 #include "Engine/Services/SettingsStore.h"
+#include "Engine/Services/UntrustedJson.h"
 #include "Platform/Network/Url.h"
 
 namespace Platform {
@@ -18,18 +18,12 @@ namespace {
 
 using namespace Engine;
 
-/// Writing a value out again recurses, so a deep one would overflow the stack.
-constexpr int MaxDepth = 32;
-
 const std::string& Address() {
   return Service<BuildSettings>().Get("remoteConfigUrl");
 }
 
 TextMap ParseEntries(const std::string& document) {
-  const Json values = Json::parse(document, [](int depth, Json::parse_event_t, Json&) {
-    if (depth > MaxDepth) throw std::runtime_error("The remote configuration is nested too deeply.");
-    return true;
-  });
+  const Json values = ParseUntrustedJson(document);
   if (!values.is_object()) throw std::runtime_error("The remote configuration is not a JSON object.");
   TextMap entries;
   for (const auto& [key, value] : values.items()) entries.Add(key, value.dump());

@@ -23,7 +23,7 @@ class GameStateTest : public EngineTest {
                      const std::function<bool()>& loadsDefault) {
     SettingsStore& settings = StoredSettings();
     for (const std::string& text : texts) {
-      SCOPED_TRACE(text);
+      SCOPED_TRACE(text.substr(0, 80));
       encrypted ? settings.SetEncryptedString(key, text) : settings.SetString(key, text);
       const std::string stored = settings.GetString(key);
       EXPECT_TRUE(loadsDefault());
@@ -106,7 +106,10 @@ TEST_F(GameStateTest, AShortTableKeepsItsItemsAndAnUnreadableDate) {
 }
 
 TEST_F(GameStateTest, DamagedRecordsAreKeptAsideReportedAndStartAnew) {
-  ExpectDamaged("Statistics", false, {"{", "[]", R"({"answersHistory": {}})", R"({"answersHistory": [7]})"},
+  const std::string deep =
+      R"({"a": )" + std::string(100'000, '[') + std::string(100'000, ']') + R"(, "b": 1})";
+  ExpectDamaged("Statistics", false,
+                {"{", "[]", deep, R"({"answersHistory": {}})", R"({"answersHistory": [7]})"},
                 [] { return PlayerStatistics::Load().History().size() == 169; });
   ExpectDamaged("levels_progress", true, {"3", R"({"activeSectionId": 2, "activeLevelId": 1e30})"},
                 [] { return LevelsProgressState::Load().ActiveLevelCode() == 101; });

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Slots.h"
-#include "Engine/Services/Assets.h"
+#include "Engine/Services/UntrustedJson.h"
 #include "Game/Infrastructure/Build/AppBuildSettings.h"
 #include "Game/Infrastructure/Extensions/StringExtensions.h"
 
@@ -45,7 +45,7 @@ RatingConfig& RatingConfig::Instance() {
 }
 
 std::map<LevelDescriptor, RateUsDialogType> RatingConfig::LevelsToShowRateUsDialog() const {
-  const Json config = Json::parse(levelsToShowRateUsDialogAsString.Value());
+  const Json config = ParseUntrustedJson(levelsToShowRateUsDialogAsString.Value());
   std::map<LevelDescriptor, RateUsDialogType> levels;
   for (const Json& item : config.at("LevelConfigs")) {
     const auto level = LevelDescriptor::Parse(item.at("LevelId").get<std::string>());
