@@ -49,9 +49,16 @@ struct OnboardingVideoRemoteConfig {
   RemoteConfigBooleanProperty isSkippable{"OnboardingVideo.Skippable", false};
 };
 
-struct InterviewRequestBetaButtonRemoteConfig {
-  RemoteConfigBooleanProperty isEnabled{"InterviewRequest.BetaButton.IsEnabled", false};
-  RemoteConfigStringProperty interviewLink{"InterviewRequest.BetaButton.InterviewLink", ""};
+/// What every place that invites to an interview has.
+struct IInterviewRequestRemoteConfig {
+  RemoteConfigBooleanProperty isEnabled;
+  RemoteConfigStringProperty interviewLink;
+};
+
+struct InterviewRequestBetaButtonRemoteConfig : IInterviewRequestRemoteConfig {
+  InterviewRequestBetaButtonRemoteConfig()
+      : IInterviewRequestRemoteConfig{{"InterviewRequest.BetaButton.IsEnabled", false},
+                                      {"InterviewRequest.BetaButton.InterviewLink", ""}} {}
 };
 
 /// The remote settings of each feature, with their keys and built-in defaults.

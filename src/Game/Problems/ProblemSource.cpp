@@ -13,8 +13,8 @@ void UpdateStatisticsProblemSource::OnProblemResolvedCorrectly(const Multiplicat
 
 void UpdateStatisticsProblemSource::OnProblemResolvedIncorrectly(const MultiplicationProblem& problem) {
   if (problem.SourceType() == ProblemSourceType::QuickRepeat) return;
-  statistics_.OnAnsweredIncorrectly(problem.Multiplier1(), problem.Multiplier2());
   ReplaceProblemAfterOneProblemWith(problem);
+  statistics_.OnAnsweredIncorrectly(problem.Multiplier1(), problem.Multiplier2());
 }
 
 void UpdateStatisticsProblemSource::ReplaceProblemAfterOneProblemWith(const MultiplicationProblem& problem) {

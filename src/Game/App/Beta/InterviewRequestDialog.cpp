@@ -18,7 +18,7 @@ void RequireKnown(InterviewRequestSource source, std::string_view parameter) {
   throw std::invalid_argument(fmt::format("{}: '{}' value is not supported", parameter, NameOf(source)));
 }
 
-const auto& GetConfigFor(InterviewRequestSource source) {
+const IInterviewRequestRemoteConfig& GetConfigFor(InterviewRequestSource source) {
   RequireKnown(source, "source");
   return Game::Instance().RemoteConfig().interviewRequestBetaButtom;
 }

@@ -25,16 +25,16 @@ constexpr const char* ClientSystem = "iOS";
 #endif
 
 /// The service relies on these names, misspellings included.
-TextMap DefaultRequestHeaders(const std::string& installId) {
-  return {{"Content-Type", "application/json"},
-          {"cache-control", "no-cache"},
-          {"clientapp-os", ClientSystem},
-          {"clientapp-application", "Multiplication"},
-          {"clientapp-versionCode", std::to_string(AppBuildSettings::Version().VersionCode())},
-          {"clientapp-store", NameOf(AppBuildSettings::Store())},
-          {"clientapp-appId", AppBuildSettings::ApplicationIdentifier()},
-          {"clinetapp-installId", installId},
-          {"clinetapp-localeCode", Localization::Instance().SelectedLocale().code}};
+void SetDefaultRequestHeader(HttpRequest& request, const std::string& installId) {
+  request.headers = {{"Content-Type", "application/json"},
+                     {"cache-control", "no-cache"},
+                     {"clientapp-os", ClientSystem},
+                     {"clientapp-application", "Multiplication"},
+                     {"clientapp-versionCode", std::to_string(AppBuildSettings::Version().VersionCode())},
+                     {"clientapp-store", NameOf(AppBuildSettings::Store())},
+                     {"clientapp-appId", AppBuildSettings::ApplicationIdentifier()},
+                     {"clinetapp-installId", installId},
+                     {"clinetapp-localeCode", Localization::Instance().SelectedLocale().code}};
 }
 
 TextMap ReportProperties(const HttpRequest& request, const WebRequestException& error) {
@@ -50,7 +50,8 @@ TextMap ReportProperties(const HttpRequest& request, const WebRequestException& 
 Task<Result> RestApiService::Post(std::string url, Json data) {
   if (!Service<INetworkReachability>().IsReachable()) co_return Result{NoInternetConnection()};
   const std::string installId = co_await CrashReportingExtensions::GetInstallId();
-  const HttpRequest request{.url = url, .headers = DefaultRequestHeaders(installId), .body = data.dump()};
+  HttpRequest request{.url = url, .body = data.dump()};
+  SetDefaultRequestHeader(request, installId);
   try {
     const HttpResponse response = co_await Service<IHttpClient>().Send(request);
     if (response.status != StatusOk) co_return Result{Result::Error{response.status}};
