@@ -1,38 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include "Support/Journey.h"
+#include "playtest/Pupil.h"
 
-/// A journey made by a child who knows the tables. It reads the problem off the screen, in either kind of
-/// digits, and answers on the options or the keypad, whichever is there.
-class Child : public Journey {
- protected:
-  struct Problem {
-    int first;
-    int second;
-
-    int Answer() const { return first * second; }
-    bool operator==(const Problem&) const = default;
-  };
-
-  /// Whether a problem is waiting for its answer now.
-  bool IsAsked() const;
-  Problem WaitForProblem();
-  /// Touches and proceeds through whatever a level shows, until the condition holds.
-  void GoOnUntil(const std::string& what, const std::function<bool()>& condition);
-  Problem GoOnToProblem();
-
-  /// Both wait for the problem, and say which it was. A wrong answer is followed by its correction.
-  Problem AnswerRightly() { return Answer(true); }
-  Problem AnswerWrongly() { return Answer(false); }
-  void CloseCorrection();
-
-  /// Answers rightly until the action is reported as over.
-  void SolveAction();
-
- private:
-  Problem Answer(bool rightly);
-  void Choose(int answer, bool rightly);
-  void Enter(int number);
-};
+/// A journey made by a child who knows the tables.
+using Child = JourneyOf<Playtest::Pupil>;

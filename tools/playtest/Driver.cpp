@@ -23,11 +23,6 @@ namespace {
 
 using namespace Engine;
 
-long FramesIn(float seconds) {
-  if (!(seconds >= 0)) throw std::invalid_argument("a time cannot be negative");
-  return std::lround(seconds / Driver::FrameTime);
-}
-
 void StoreActiveLevel(const std::string& level) {
   int sectionId = 0;
   int levelId = 0;
@@ -98,6 +93,15 @@ void Driver::Resize(Vec2 size) {
   Step();
 }
 
+void Driver::Interrupt() {
+  RequireRunning();
+  application_->SetFocused(false);
+  application_->SetPaused(true);
+  application_->SetPaused(false);
+  application_->SetFocused(true);
+  Step();
+}
+
 void Driver::Load(const std::string& scene) {
   RequireRunning();
   WaitWhileLoading();
@@ -132,6 +136,11 @@ void Driver::Restart() {
   Start();
 }
 
+long Driver::FramesIn(float seconds) const {
+  if (!(seconds >= 0)) throw std::invalid_argument("a time cannot be negative");
+  return std::lround(seconds / options_.frameTime);
+}
+
 void Driver::Start() {
   application_.emplace(HeadlessDevice(options_, happenings));
   if (!options_.level.empty()) StoreActiveLevel(std::exchange(options_.level, {}));
@@ -146,15 +155,16 @@ void Driver::WaitWhileLoading() {
   };
   for (long frames = FramesIn(10); isLoading(); --frames) {
     if (frames == 0) throw std::runtime_error("the game does not get past " + scene_);
-    Wait(FrameTime);
+    Wait(options_.frameTime);
   }
 }
 
 void Driver::Step() {
   // A server answers in real time, so game time must not run away from it.
   if (Service<IHttpClient>().HasRequestInFlight())
-    std::this_thread::sleep_for(std::chrono::duration<float>(FrameTime));
-  application_->RunFrame(FrameTime);
+    std::this_thread::sleep_for(std::chrono::duration<float>(options_.frameTime));
+  application_->RunFrame(options_.frameTime);
+  secondsPlayed_ += options_.frameTime;
   // Layouts settle as a frame is drawn, and the game may read where they put things.
   VisitVisuals([](Visual&, const Appearance&) {});
   scene_ = SceneManager::Instance().ActiveScene().name;

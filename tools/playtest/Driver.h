@@ -13,12 +13,10 @@
 
 namespace Playtest {
 
-/// Plays the real game without a window, in fixed steps of 1/60 s and as fast as it can. Input goes through
+/// Plays the real game without a window, in fixed steps and as fast as it can. Input goes through
 /// the hit test that a finger goes through. Whatever cannot be carried out throws.
 class Driver final {
  public:
-  static constexpr float FrameTime = 1.F / 60;
-
   explicit Driver(Options options = {});
 
   void Wait(float seconds);
@@ -28,6 +26,8 @@ class Driver final {
   void Type(const std::string& text);
   void Back();
   void Resize(Engine::Vec2 size);
+  /// Sends the game to the background and fetches it back.
+  void Interrupt();
   /// Goes straight to a scene, by its name, once the start-up is over.
   void Load(const std::string& scene);
 
@@ -43,10 +43,13 @@ class Driver final {
 
   bool IsRunning() const { return application_.has_value(); }
   const std::string& Scene() const { return scene_; }
+  /// Of game time, over all restarts.
+  double SecondsPlayed() const { return secondsPlayed_; }
   /// Whoever has looked at them may clear them.
   Happenings happenings;
 
  private:
+  long FramesIn(float seconds) const;
   void Start();
   void WaitWhileLoading();
   void Step();
@@ -55,6 +58,7 @@ class Driver final {
   std::optional<TemporaryFolder> temporaryData_;
   Options options_;
   std::string scene_;
+  double secondsPlayed_ = 0;
   Engine::Subscription listening_;
   std::optional<Engine::Application> application_;
 };

@@ -7,7 +7,7 @@
 #include "Engine/Drawing/Painter.h"
 #include "Engine/Drawing/View.h"
 #include "Engine/Text/Text.h"
-#include "Engine/Ui/Input.h"
+#include "Engine/Ui/PointerTarget.h"
 
 namespace Playtest {
 namespace {
@@ -58,9 +58,17 @@ class Onlooker final {
     if (box.IsEmpty()) return std::nullopt;
     for (const Vec2 offset : {Vec2(0, 0), Vec2(-1, 1), Vec2(1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
       const Vec2 pixel = glm::round(view_.ToPixels(box.Center() + offset * box.Size() * 0.4F));
-      if (Input::TargetAt(view_.FromPixels(pixel)) == target) return pixel;
+      if (TargetAt(view_.FromPixels(pixel)) == target) return pixel;
     }
     return std::nullopt;
+  }
+
+  /// As the hit test answers, without walking the scene again for every target.
+  Ref<PointerTarget> TargetAt(Vec2 point) const {
+    const auto found = std::find_if(targets_.rbegin(), targets_.rend(), [&](const auto& target) {
+      return target.first->Covers(point, target.second);
+    });
+    return found != targets_.rend() ? found->first : nullptr;
   }
 
   static std::string LabelOf(const SceneObject& object) {

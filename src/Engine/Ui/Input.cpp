@@ -57,8 +57,7 @@ Ref<PointerTarget> Input::TargetAt(Vec2 point) {
   Ref<PointerTarget> topmost;
   VisitVisuals([&](Visual& visual, const Appearance& appearance) {
     auto* target = dynamic_cast<PointerTarget*>(&visual);
-    if (target == nullptr || !appearance.receivesPointer || !appearance.clip.Contains(point)) return;
-    if (target->Owner().LocalRect().Contains(appearance.transform.Inverse().Point(point))) topmost = *target;
+    if (target != nullptr && target->Covers(point, appearance)) topmost = *target;
   });
   return topmost;
 }

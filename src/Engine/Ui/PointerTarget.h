@@ -22,6 +22,12 @@ class PointerTarget : public Visual {
   /// Notches of the mouse wheel over a target that takes drags.
   Event<Vec2> scrolled;
 
+  /// Whether a point of the view lands on it, unless something else is in front.
+  bool Covers(Vec2 point, const Appearance& appearance) const {
+    return appearance.receivesPointer && appearance.clip.Contains(point) &&
+           Owner().LocalRect().Contains(appearance.transform.Inverse().Point(point));
+  }
+
   /// Whether a tap means something here now, rather than just being stopped.
   virtual bool InvitesTap() const { return false; }
 

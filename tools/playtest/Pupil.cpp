@@ -1,13 +1,10 @@
-#include "Support/Child.h"
-
-#include <vector>
+#include "playtest/Pupil.h"
 
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
-namespace {
+namespace Playtest {
 
-/// In reading order, whatever the script of their digits.
 std::vector<int> NumbersIn(const std::string& text) {
   const auto units = icu::UnicodeString::fromUTF8(text);
   std::vector<int> numbers;
@@ -19,21 +16,18 @@ std::vector<int> NumbersIn(const std::string& text) {
   return numbers;
 }
 
-}  // namespace
-
-bool Child::IsAsked() const {
-  const Playtest::Sight sight = game->Look();
+bool Pupil::Asks(const Sight& sight) {
   return sight.Text("ProblemLine") != nullptr &&
          (sight.Target("Option") != nullptr || sight.Target("EnterButton") != nullptr);
 }
 
-Child::Problem Child::WaitForProblem() {
+Pupil::Problem Pupil::WaitForProblem() {
   WaitUntil("a problem", [this] { return IsAsked(); });
   const std::vector<int> numbers = NumbersIn(Read("ProblemLine").value());
   return {numbers.at(0), numbers.at(1)};
 }
 
-void Child::GoOnUntil(const std::string& what, const std::function<bool()>& condition) {
+void Pupil::GoOnUntil(const std::string& what, const std::function<bool()>& condition) {
   const auto goOn = [&] {
     if (condition()) return true;
     for (const char* target : {"ProceedButton", "TouchTarget"}) {
@@ -44,17 +38,17 @@ void Child::GoOnUntil(const std::string& what, const std::function<bool()>& cond
   WaitUntil(what, goOn, 90);
 }
 
-Child::Problem Child::GoOnToProblem() {
+Pupil::Problem Pupil::GoOnToProblem() {
   GoOnUntil("a problem", [this] { return IsAsked(); });
   return WaitForProblem();
 }
 
-void Child::CloseCorrection() {
+void Pupil::CloseCorrection() {
   Press("ProceedButton");
   WaitUntil("the correction to close", [this] { return !Read("Tip"); });
 }
 
-void Child::SolveAction() {
+void Pupil::SolveAction() {
   const auto isOver = [this, before = Events("ActionCompleted").size()] {
     return Events("ActionCompleted").size() > before;
   };
@@ -64,17 +58,18 @@ void Child::SolveAction() {
   }
 }
 
-Child::Problem Child::Answer(bool rightly) {
+Pupil::Problem Pupil::Answer(bool rightly) {
   const Problem problem = WaitForProblem();
   if (CanTap("Option")) {
     Choose(problem.Answer(), rightly);
   } else {
-    Enter(problem.Answer() + (rightly ? 0 : 1));
+    TypeNumber(problem.Answer() + (rightly ? 0 : 1));
+    game->Tap("EnterButton");
   }
   return problem;
 }
 
-void Child::Choose(int answer, bool rightly) {
+void Pupil::Choose(int answer, bool rightly) {
   for (const auto& target : game->Look().targets) {
     if (target.name == "Option" && (NumbersIn(target.label).at(0) == answer) == rightly) {
       return game->Tap(target.pixel);
@@ -83,7 +78,9 @@ void Child::Choose(int answer, bool rightly) {
   throw std::runtime_error("No option suits " + Read("ProblemLine").value());
 }
 
-void Child::Enter(int number) {
+void Pupil::TypeNumber(int number) {
+  for (int digits = 0; digits < 4 && CanTap("DeleteButton"); ++digits) game->Tap("DeleteButton");
   for (const char digit : std::to_string(number)) game->Tap(std::string(1, digit));
-  game->Tap("EnterButton");
 }
+
+}  // namespace Playtest
