@@ -1,14 +1,21 @@
-"""The koala as a still figure for illustrations, about the point between its feet and facing right."""
+"""The koala as a still figure for illustrations, about the point between its feet and facing right.
+
+It has the features of the koala that moves, in poses that the skeleton cannot take.
+"""
 
 from tools.art.cartoon.faces import THROAT, TONGUE
 from tools.art.cartoon.shapes import TEAL, fluff, inked, mirrored, oval, spots, tube, turned
-from tools.art.svg import INK, RED, WHITE, YELLOW, circle, ellipse, group, line, path
+from tools.art.koala.anatomy import HEAD, NOSE, belly
+from tools.art.koala.bodies import FUR
+from tools.art.koala.face import EYES_X, EYES_Y, HAPPY_EYE, OPEN_EYE, brows
+from tools.art.koala.shapes import CREAM
+from tools.art.svg import RED, WHITE, YELLOW, circle, ellipse, group, line, path
 
-FUR, FUR_SHADE, DOWN = "#a9b4cf", "#8b97b8", "#f4f1fa"
+FUR_SHADE = "#8b97b8"
 NECK = (4, -130)
 EYES = {
-    "open": ellipse(0, 0, 11, 14, INK) + spots(WHITE, (4, -6, 4.5), (-3, 6, 2)),
-    "happy": line("M-12 4Q0 -14 12 4", width=6),
+    "open": OPEN_EYE,
+    "happy": HAPPY_EYE,
     "asleep": line("M-12 0Q0 12 12 0", width=5),
 }
 MOUTHS = {
@@ -27,22 +34,18 @@ def hat():
 
 
 def head(eyes=("open", "open"), mouth="grin", hatted=True):
-    ear = inked(fluff(84, -245, 52, 52, 9, 0.72), FUR) + path(fluff(82, -242, 30, 30, 7), DOWN)
+    ear = inked(fluff(84, -245, 52, 52, 9, 0.72), FUR) + path(fluff(82, -242, 30, 30, 7), CREAM)
     ear += circle(78, -238, 18, "#f7b8c8")
-    skull = "M4 -276C60 -276 92 -236 94 -190C96 -146 54 -124 4 -124C-46 -124 -88 -146 -86 -190"
-    skull += "C-84 -236 -52 -276 4 -276Z"
     jaw = "M-83 -190C-80 -146 -40 -127 4 -127C30 -127 52 -133 68 -145C10 -128 -62 -140 -83 -190Z"
-    nose = "M13 -220C30 -220 36 -192 36 -180C36 -166 25 -163 13 -163C1 -163 -10 -166 -10 -180"
-    nose += "C-10 -192 -4 -220 13 -220Z"
     return "".join(
         [
             mirrored(ear, about=4),
-            inked(skull, FUR) + path(jaw, FUR_SHADE),
+            inked(HEAD, FUR) + path(jaw, FUR_SHADE),
             ellipse(-48, -173, 15, 10, "#f7a1b8") + ellipse(68, -173, 13, 10, "#f7a1b8"),
-            *(group(EYES[mood], x=x, y=-203) for mood, x in zip(eyes, (-30, 54))),
-            line("M-42 -228Q-32 -234 -22 -229M46 -229Q56 -234 65 -228", width=4),
+            *(group(EYES[mood], x=x, y=EYES_Y) for mood, x in zip(eyes, EYES_X)),
+            brows()["calm"],
             MOUTHS[mouth],
-            inked(nose, "#45416f", 4) + ellipse(19, -203, 5, 9, WHITE, opacity=0.35),
+            inked(NOSE, "#45416f", 4) + ellipse(19, -203, 5, 9, WHITE, opacity=0.35),
             group(hat(), x=4, y=-254) if hatted else "",
         ]
     )
@@ -56,7 +59,7 @@ def torso():
     bandana = inked("M-42 -134Q2 -108 46 -134Q38 -104 10 -88Q-30 -102 -42 -134Z", RED)
     bandana += spots(WHITE, (8, -104, 3.5), (-14, -112, 3.5), (27, -113, 3.5))
     body = inked("M-38 -135C-62 -90 -62 -30 2 -30C66 -30 62 -90 40 -135Z", FUR)
-    return body + ellipse(8, -72, 31, 32, DOWN) + bandana
+    return body + belly() + bandana
 
 
 def koala(face, back_arm="M-38 -112Q-62 -96 -64 -70", tilt=0, sitting=False):

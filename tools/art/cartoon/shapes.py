@@ -2,7 +2,7 @@
 
 import math
 
-from tools.art.cartoon.bounds import bounds
+from tools.art.bounds import bounds
 from tools.art.svg import INK, WHITE, circle, ellipse, group, line, mix, outline, path
 
 CREAM, PINK, ORANGE, TEAL, PURPLE = "#ffe3a8", "#ff9fbd", "#ff7a59", "#2fb8a6", "#a77bf0"

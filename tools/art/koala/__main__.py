@@ -1,8 +1,6 @@
 """Writes the koala's skeleton, and the pictures of its parts and of its wardrobe."""
 
-import json
-
-from ..svg import ASSETS
+from ..json_file import save_json
 from . import actions, bodies, face, loops, rig, wardrobe
 from .pictures import PartPictures, save_fitted
 from .props import props
@@ -43,26 +41,17 @@ def skins(items):
     return {"default": default} | worn
 
 
-def formatted(value, indent=""):
-    """JSON with one bone, slot, attachment or curve on each line."""
-    children = value.values() if isinstance(value, dict) else value if isinstance(value, list) else []
-    if not any(isinstance(child, dict) for child in children):
-        return json.dumps(value)
-    labels = [f'"{name}": ' for name in value] if isinstance(value, dict) else [""] * len(value)
-    lines = ",\n".join(f"{indent}  {a}{formatted(b, indent + '  ')}" for a, b in zip(labels, children))
-    return f"{{\n{lines}\n{indent}}}" if isinstance(value, dict) else f"[\n{lines}\n{indent}]"
-
-
-def write(name, value):
-    file = ASSETS / name
-    file.parent.mkdir(parents=True, exist_ok=True)
-    file.write_text(formatted(value) + "\n")
+def holds_no_objects(part, _indent):
+    """True of a bone, a slot, an attachment and a curve."""
+    children = part.values() if isinstance(part, dict) else part if isinstance(part, list) else []
+    return not any(isinstance(child, dict) for child in children)
 
 
 def main():
     items = wardrobe.items()
     skeleton = {"defaultMix": 0.18, "bones": rig.bones(), "slots": rig.slots()}
-    write("skeletons/koala.json", skeleton | {"skins": skins(items), "animations": animations()})
+    skeleton |= {"skins": skins(items), "animations": animations()}
+    save_json("skeletons/koala.json", skeleton, holds_no_objects)
     for item in items:
         if item.shop_picture:
             save_fitted(f"items/{item.name}", 260, item.shop_picture, margin=14)

@@ -5,6 +5,7 @@ from .shapes import FINE, THIN
 
 EYES_X, EYES_Y = (-30, 54), -203
 THROAT, TONGUE = "#8e2f4f", "#ff8fa3"
+OPEN_EYE = ellipse(0, 0, 11, 14, INK) + circle(4, -6, 4.5, WHITE) + circle(-3, 6, 2, WHITE)
 HAPPY_EYE = line("M-12 4Q0 -14 12 4", width=6)
 
 
@@ -13,16 +14,15 @@ def both_eyes(*shapes):
 
 
 def eyes():
-    wide = ellipse(0, 0, 11, 14, INK) + circle(4, -6, 4.5, WHITE) + circle(-3, 6, 2, WHITE)
     glossy = ellipse(0, 1, 12, 14.5, INK) + circle(4, -4, 5.5, WHITE) + circle(-4, 8, 2.8, WHITE)
     back, front = ({"x": x, "y": EYES_Y} for x in EYES_X)
     squeezed = line("M-9 -10L9 0L-9 9", width=6)
     return {
-        "open": both_eyes(wide),
+        "open": both_eyes(OPEN_EYE),
         "sad": both_eyes(glossy),
-        "up": both_eyes(group(wide, x=3, y=-5)),
+        "up": both_eyes(group(OPEN_EYE, x=3, y=-5)),
         "happy": both_eyes(HAPPY_EYE),
-        "wink": group(HAPPY_EYE, **back) + group(wide, **front),
+        "wink": group(HAPPY_EYE, **back) + group(OPEN_EYE, **front),
         "squeezed": group(squeezed, **back) + group(squeezed, flip=True, **front),
     }
 

@@ -2,8 +2,8 @@
 
 import math
 
+from ..bounds import bounds
 from ..svg import group, save
-from .bounds import bounds
 
 
 class PartPictures:

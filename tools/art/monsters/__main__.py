@@ -1,20 +1,13 @@
+"""Writes the monsters' skeleton and the pictures of their parts."""
+
 import json
 
+from tools.art.json_file import save_json
 from tools.art.monsters.rig import build_skeleton
-from tools.art.svg import ASSETS
 
 
-def formatted(value, indent=""):
-    """JSON in which whatever fits on a line keeps to one."""
-    flat, inner = json.dumps(value), indent + "  "
-    if len(inner + flat) <= 92:
-        return flat
-    if isinstance(value, dict):
-        rows = (f'{inner}"{key}": {formatted(item, inner)}' for key, item in value.items())
-        return "{\n" + ",\n".join(rows) + f"\n{indent}}}"
-    return "[\n" + ",\n".join(inner + formatted(item, inner) for item in value) + f"\n{indent}]"
+def is_short(part, indent):
+    return len(indent + json.dumps(part)) <= 90
 
 
-file = ASSETS / "skeletons" / "monster.json"
-file.parent.mkdir(parents=True, exist_ok=True)
-file.write_text(formatted(build_skeleton()) + "\n")
+save_json("skeletons/monster.json", build_skeleton(), is_short)

@@ -2,7 +2,7 @@
 
 import math
 
-from tools.art.cartoon.bounds import bounds
+from tools.art.bounds import bounds
 from tools.art.monsters.animations import ANIMATIONS
 from tools.art.monsters.cast import CAST
 from tools.art.monsters.monster import JOINTS
