@@ -8,8 +8,7 @@ namespace {
 
 class ProblemSolvingJourney : public Child {
  protected:
-  /// It opens with a review by choice, in which any problem can make room for a repeat, and goes on with the
-  /// keypad.
+  /// It opens with a review by choice, where any problem can make room for a repeat. The keypad follows.
   void EnterLevel() {
     Launch({.level = "2.6"});
     WaitUntil("the start screen", [this] { return CanTap("StartButton"); });

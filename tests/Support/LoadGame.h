@@ -1,5 +1,4 @@
 #pragma once
 
-/// Composes `Game::Instance()` without the start-up, on the shipped wardrobe and the built-in remote
-/// settings.
+/// Composes `Game::Instance()` without the start-up, on the shipped wardrobe and built-in remote settings.
 void LoadGame();

@@ -152,8 +152,7 @@ void Runner(SceneObject& root, Actions& actions) {
 }
 
 void LevelScene(SceneObject& root, LevelDescriptor id) {
-  // The map has done this already, but a level that is loaded by its name alone must ask its own problems
-  // too.
+  // The map has done this already, but a level loaded by its name alone must ask its own problems too.
   Variables::SelectedSectionIndex()->SetValue(id.sectionId - 1);
   Variables::SelectedLevelIndex()->SetValue(id.levelId - 1);
   PlayMusic("music-level");

@@ -5,8 +5,7 @@
 
 namespace Content {
 
-/// Registers `Scenes::Level` for every level but the finale. Each is built for the mode in which it is
-/// loaded.
+/// Registers `Scenes::Level` for every level but the finale. Each is built for the mode it is loaded in.
 void RegisterLevelScenes(SceneManager& scenes);
 
 }  // namespace Content

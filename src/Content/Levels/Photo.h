@@ -4,8 +4,7 @@
 
 namespace Content {
 
-/// The stages in which a touch on the monster at the goal takes its photo for the album. They hide
-/// `controls`.
+/// The stages in which a touch on the monster at the goal takes its album photo. They hide `controls`.
 void PhotoStages(SceneObject& sequence, const Trail& trail, SceneObject& controls);
 
 }  // namespace Content

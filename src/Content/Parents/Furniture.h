@@ -15,8 +15,7 @@ Ref<Button> CloseButton(SceneObject& card);
 Ref<Button> MenuButton(SceneObject& parent, std::string name, const std::string& icon, LocalizedString words,
                        Face face = Face::Blue);
 
-/// A dialog with a heading and a few lines of text below room for a picture, which belongs at
-/// `NoticePicture`.
+/// A dialog with a heading and a few lines of text, below room for a picture at `NoticePicture`.
 DialogFrame Notice(SceneObject& root, LocalizedString title, LocalizedString words);
 inline const Vec2 NoticePicture{0, 54};
 

@@ -146,8 +146,7 @@ void FinaleScene(SceneObject& root, const Curriculum& curriculum, LevelDescripto
   PartyStage(sequence, party, sounds);
   Stage<GameCompletedStage>(sequence, "GameCompleted")->gameCompletedVariable = Variables::GameCompleted();
   GroupPhotoStage(sequence, curriculum, sounds);
-  // The map stays on the finale, but a longer plan that takes this progress over goes on with its next
-  // section.
+  // The map stays on the finale, but a longer plan that inherits this progress goes on to its next section.
   LeaveForMap(sequence, {id.sectionId + 1, 1});
   PauseMenu(root);
   OpeningCurtain(root);

@@ -53,8 +53,7 @@ void OneBasket(SceneObject& host, int apples, bool eastArabic) {
   example.Solve(example.Hop(example.Second().front(), 0, Example::Counted) + 0.2F);
 }
 
-/// Boxes of ten berries, with one more on top for the elevens, over the count so far. The last count stands
-/// out.
+/// Boxes of ten berries (one more on top for the elevens) over the count so far. The last count stands out.
 void BoxesOfBerries(const Example& example, int boxes, int berries) {
   for (const auto& [place, number, time] : example.Count(boxes, 190)) {
     At(Art(place, "story/ten-berries"), {0, 14});

@@ -18,8 +18,7 @@ struct Appearance {
   }
 };
 
-/// A component that has a say in how a frame looks: it draws, or changes how its object and descendants
-/// appear.
+/// A component with a say in how a frame looks: it draws, or changes how its object and descendants appear.
 class Visual : public Component {
  public:
   virtual void Modify(Appearance& /*appearance*/) const {}

@@ -9,8 +9,7 @@
 
 namespace Engine {
 
-/// `Dying` lasts while an object's last hooks and flows run: it already counts as gone, but is still safe to
-/// use.
+/// `Dying` lasts while an object's last hooks and flows run: it counts as gone, but is still safe to use.
 enum class Life { Alive, Dying, Gone };
 
 /// The base of scene objects, components and assets: whatever a `Ref` can point at.

@@ -23,8 +23,7 @@ struct Template {
     return {name, build};
   }
 
-  /// Makes the object in the active scene. It has woken by the time this returns, and starts within the
-  /// frame.
+  /// Makes the object in the active scene. It is awake when this returns, and starts within the frame.
   Ref<T> Instantiate() const { return Instantiate(SceneManager::Instance().ActiveRoot()); }
 
   Ref<T> Instantiate(SceneObject& parent) const {

@@ -24,8 +24,7 @@ struct HttpResponse {
   std::string body;
 };
 
-/// A protocol error is a status of 400 or above; a data-processing error is an answer that cannot be taken
-/// in.
+/// A protocol error is a status of 400 or above; a data-processing error is an answer that cannot be read.
 BOOST_DEFINE_ENUM_CLASS(WebRequestFailure, ConnectionError, ProtocolError, DataProcessingError)
 
 class WebRequestException final : public std::runtime_error {
@@ -45,8 +44,7 @@ class IHttpClient {
 
   virtual ~IHttpClient() = default;
 
-  /// Has no time limit, and fails with `WebRequestException`. Cancelling or dropping the task ends the
-  /// request.
+  /// Has no time limit, and fails with `WebRequestException`. Cancelling or dropping the task aborts it.
   virtual Task<HttpResponse> Send(HttpRequest request, CancellationToken cancellation = {}) = 0;
 
   /// A server answers in real time, so whoever runs frames faster than that must slow down meanwhile.

@@ -5,8 +5,7 @@
 
 namespace Engine {
 
-/// Reads the format of docs/skeletons.md. Throws an `AssetError` with `file` and the reason if it is
-/// malformed.
+/// Reads the format of docs/skeletons.md. A malformed text throws an `AssetError` with `file` and the reason.
 SkeletonData ReadSkeleton(std::string_view file, const Json& json);
 
 }  // namespace Engine

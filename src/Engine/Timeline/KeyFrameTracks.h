@@ -9,8 +9,7 @@
 
 namespace Engine {
 
-/// Takes one field of its target through a series of keys. Before the first and after the last, their values
-/// hold.
+/// Takes one field of its target through a series of keys. The first and the last hold beyond their times.
 template <class Target, class Value, Value Target::* Field>
 class KeyFrameTrack final : public StatelessTrack<Target> {
  public:

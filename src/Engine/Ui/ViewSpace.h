@@ -4,8 +4,7 @@
 
 namespace Engine {
 
-/// From an object's own space to the view, where pointers are: through its canvas, or else through the
-/// camera.
+/// From an object's own space to the view, where pointers are: through its canvas, or else the camera.
 Affine ToView(const SceneObject& object);
 
 }  // namespace Engine

@@ -10,8 +10,8 @@ namespace Corvel::Multiplication {
 class Inventory;
 class PlayerState;
 
-/// Reports the look on arrival at the map when it differs from the last one seen, so trying things on sends
-/// nothing.
+/// Reports the look on arrival at the map when it differs from the last one seen,
+/// so trying things on sends nothing.
 class InventoryChangedAnalyticsTracker final {
  public:
   explicit InventoryChangedAnalyticsTracker(Inventory& inventory);

@@ -30,8 +30,7 @@ void FillItems(const SceneObject& group, Fact fact) {
   }
 }
 
-/// Mirrors the layout, and each text back again. The timelines belong to the scene, so nothing of this
-/// outlives it.
+/// Mirrors the layout, and each text back again. The timelines belong to the scene, so none of it lasts.
 void ApplyArabicNumbersTransformation(SceneObject& problemLayout) {
   problemLayout.scale.x = -1;
   for (const auto& text : problemLayout.GetAllBelow<Text>()) text->Owner().scale.x = -1;

@@ -8,8 +8,7 @@
 #include "Game/Localization/LocalizationComponent.h"
 
 // Scene content that differs by language or by store is authored as alternatives: the `State`s of one
-// machine, each marked with what it stands for. Two marked alike are an error, and so is having none that
-// fits.
+// machine, each marked with what it stands for. Two marked alike are an error, as is having none that fits.
 namespace Corvel::Infrastructure {
 
 class BoundState : public Component {

@@ -5,8 +5,7 @@
 
 namespace Corvel::Infrastructure {
 
-/// A component that is told the selected locale whenever it is activated, and every change while it is
-/// active.
+/// A component that is told the selected locale whenever it is activated, and every change while active.
 class LocalizationComponent : public ReactiveBaseComponent {
  protected:
   virtual void OnLocalize(const Locale& locale) = 0;

@@ -6,8 +6,8 @@
 
 namespace Platform {
 
-/// 0xAARRGGBB, with the opacity multiplied into the colour, so that mixing with a clear neighbour leaves no
-/// dark fringe.
+/// 0xAARRGGBB, with the opacity multiplied into the colour,
+/// so that mixing with a clear neighbour leaves no dark fringe.
 using Pixel = std::uint32_t;
 
 /// Takes channels from 0 to 255 whose opacity is not yet multiplied in.

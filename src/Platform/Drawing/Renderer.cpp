@@ -36,8 +36,7 @@ Vec2 Nearest(Vec2 point) {
   return glm::floor(point + 0.49F);
 }
 
-/// The size of the raster for something that covers `shown` pixels. Nothing gets much more than the target
-/// has.
+/// The size of the raster for something that covers `shown` pixels: never much more than the target's.
 Vec2 RasterSize(Vec2 shown, bool oversampled, Vec2 targetSize) {
   constexpr float OversampledArea = 600 * 600;
   constexpr float LongestSide = 8000;

@@ -6,8 +6,7 @@ namespace Platform {
 
 /// Cloud services that are no more than one JSON object at the build setting `remoteConfigUrl`, so any static
 /// web server will do and there is no account to sign in to. With no address nothing is sent or waited for,
-/// and every value keeps its default. The last good answer of each environment is kept in the stored
-/// settings.
+/// and every value keeps its default. Each environment's last good answer is kept in the stored settings.
 class DocumentCloudServices final : public Engine::ICloudServices, public Engine::FlowOwner {
  public:
   Engine::Task<> Initialize(std::string environmentName) override;

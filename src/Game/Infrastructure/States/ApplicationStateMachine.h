@@ -12,8 +12,8 @@ class LocalApplicationState final : public State {
   Ref<ApplicationState> state;
 };
 
-/// Makes the `StateMachine` on its object follow the application state. A state that no child stands for
-/// changes nothing.
+/// Makes the `StateMachine` on its object follow the application state.
+/// A state that no child stands for changes nothing.
 class ApplicationStateMachine final : public ReactiveBaseComponent {
  public:
   Ref<ApplicationStateVariable> applicationState;
