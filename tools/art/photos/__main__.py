@@ -1,8 +1,9 @@
-from importlib import import_module
+"""Draws the album's photo of each monster."""
 
 from tools.art.cartoon.backdrop import HEIGHT, WIDTH
+from tools.art.itinerary import modules_by_place
 from tools.art.monsters.cast import CAST
 from tools.art.svg import save
 
-for place, monster in CAST.items():
-    save(f"photos/{place}", WIDTH, HEIGHT, *import_module(f"tools.art.photos.{place}").snapshot(monster))
+for place, module in modules_by_place(__package__).items():
+    save(f"photos/{place}", WIDTH, HEIGHT, *module.snapshot(CAST[place]))

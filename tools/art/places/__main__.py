@@ -1,17 +1,14 @@
 """Draws the level scenery and the map page of every place, and lists the roads in places.json."""
 
 import json
-from importlib import import_module
 
+from ..itinerary import modules_by_place
 from ..svg import ASSETS
-
-NAMES = "meadow beach forest desert caves snow swamp jungle volcano candy clouds moon".split()
 
 
 def main():
     entries = []
-    for name in NAMES:
-        place = import_module(f".{name}", __package__)
+    for name, place in modules_by_place(__package__).items():
         place.LEVEL.save(name)
         place.PAGE.save(name, place.LEVEL)
         entries.append("  " + json.dumps({"id": name, **place.PAGE.layout()}))

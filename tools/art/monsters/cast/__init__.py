@@ -1,8 +1,5 @@
 """The monster of each place."""
 
-from . import beach, candy, caves, clouds, desert, forest, jungle, meadow, moon, snow, swamp, volcano
+from tools.art.itinerary import modules_by_place
 
-CAST = {
-    place.__name__.rpartition(".")[2]: place.monster()
-    for place in (meadow, beach, forest, desert, caves, snow, swamp, jungle, volcano, candy, clouds, moon)
-}
+CAST = {place: module.monster() for place, module in modules_by_place(__package__).items()}
