@@ -33,7 +33,7 @@ class Walk final {
     if (!object.IsActive() || !CollectVisuals(object)) return;
     appearance.transform = appearance.transform * object.LocalTransform();
     for (Visual* visual : visuals_) {
-      visual->Arrange();
+      Guarded([visual] { visual->Arrange(); });
       visual->Modify(appearance);
     }
     if (appearance.alpha <= 0 || appearance.transform.Determinant() == 0) return;

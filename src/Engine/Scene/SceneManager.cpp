@@ -71,9 +71,14 @@ void SceneManager::AdvanceLoads() {
   if (loads_.front()->allowActivation) Activate(*TakeFirst(loads_));
 }
 
-void SceneManager::Activate(SceneLoad& load) {
+void SceneManager::Unload() {
+  if (!activeRoot_) return;
   activeRoot_->HandKeptDescendantsTo(stage_);
   activeRoot_->DestroyNow();
+}
+
+void SceneManager::Activate(SceneLoad& load) {
+  Unload();
   activeScene_ = load.scene;
   try {
     stage_.AddChild(load.scene.name, [this](SceneObject& root) {
@@ -91,8 +96,7 @@ void SceneManager::Activate(SceneLoad& load) {
 
 void SceneManager::DestroyAll() {
   // The scene goes first: what it does on leaving may still need the objects that were kept.
-  activeRoot_->HandKeptDescendantsTo(stage_);
-  activeRoot_->DestroyNow();
+  Unload();
   activeRoot_ = stage_;
   while (!stage_.children_.empty()) stage_.children_.back()->DestroyNow();
   loads_.clear();

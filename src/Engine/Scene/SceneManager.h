@@ -56,6 +56,7 @@ class SceneManager final {
   void Run(void (Component::*hook)(), const SceneObject& object);
   void DestroyDoomed();
   void AdvanceLoads();
+  void Unload();
   void Activate(SceneLoad& load);
   void DestroyAll();
 

@@ -76,7 +76,7 @@ void SceneObject::RefreshActivity() {
 }
 
 void SceneObject::MarkActivity() {
-  const bool active = activeSelf_ && !beingBuilt_ && (parent_ == nullptr || parent_->active_);
+  const bool active = activeSelf_ && !beingBuilt_ && (parent_ == nullptr || parent_->IsActive());
   if (std::exchange(active_, active) != active)
     ForEachChild([](SceneObject& child) { child.MarkActivity(); });
 }
@@ -125,8 +125,10 @@ void SceneObject::HandKeptDescendantsTo(SceneObject& keeper) {
 }
 
 void SceneObject::Collect(std::vector<Object*>& objects) {
-  objects.push_back(this);
-  ForEachComponent([&](Component& component) { objects.push_back(&component); });
+  if (IsAlive()) objects.push_back(this);
+  ForEachComponent([&](Component& component) {
+    if (component.IsAlive()) objects.push_back(&component);
+  });
   ForEachChild([&](SceneObject& child) { child.Collect(objects); });
 }
 
@@ -139,9 +141,9 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
 }
 
 void SceneObject::DestroyNow() {
-  std::vector<Object*> objects;
-  Collect(objects);
-  Retire(objects);
+  // The last hooks and flows may add to the dying tree, and what they add needs its own orderly end.
+  std::vector<Object*> living;
+  for (Collect(living); !living.empty(); Collect(living)) Retire(std::exchange(living, {}));
   Detach();
 }
 

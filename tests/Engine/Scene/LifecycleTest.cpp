@@ -1,9 +1,14 @@
+#include "Engine/Async/Waits.h"
+#include "Engine/Core/ScopeGuard.h"
+#include "Engine/Drawing/Painter.h"
+#include "Engine/Scene/Template.h"
 #include "Support/EngineTest.h"
 
 namespace Engine {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 struct Tracer final : Component {
   explicit Tracer(std::vector<std::string>& trace) : trace(trace) {}
@@ -17,8 +22,24 @@ struct Tracer final : Component {
   std::vector<std::string>& trace;
 };
 
-struct Faulty final : Component {
+struct Faulty final : Visual {
   void Update() override { throw std::runtime_error("broken component"); }
+  void Arrange() override { throw std::runtime_error("broken layout"); }
+
+  Task<> CleanUpBadly() {
+    const ScopeGuard cleanUp([] { throw std::runtime_error("broken clean-up"); });
+    co_await Delay(100);
+  }
+};
+
+/// Its clean-up uses a member, so it must run before the component is taken apart.
+struct Sleeper final : Component {
+  std::vector<int> dreams{1};
+
+  Task<> Sleep() {
+    const ScopeGuard wake([this] { dreams.push_back(dreams.front()); });
+    co_await Delay(100);
+  }
 };
 
 struct LifecycleTest : EngineTest {
@@ -62,11 +83,29 @@ TEST_F(LifecycleTest, AHeldBackSceneWaitsAndKeptObjectsSurviveIt) {
 
 TEST_F(LifecycleTest, AFailingComponentDoesNotStopTheFrame) {
   const auto doomed = Build([](SceneObject& root) {
-    root.Add<Faulty>();
+    root.Spawn(root.Add<Faulty>()->CleanUpBadly());
     root.Destroy();
   });
   EXPECT_FALSE(doomed);
-  EXPECT_EQ(TakeErrors().size(), 1U);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken component"), HasSubstr("broken clean-up")));
+
+  SceneManager::Instance().ActiveRoot().Add<Faulty>();
+  DrawList list;
+  Paint(list);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken layout")));
+}
+
+TEST_F(LifecycleTest, WhatIsMadeInADyingSceneNeverWakesAndDiesWithIt) {
+  const Template<Sleeper> latecomer{"latecomer", [&](SceneObject& root) {
+                                      root.Add<Tracer>(trace);
+                                      return root.Add<Sleeper>();
+                                    }};
+  std::optional<Task<>> sleep;
+  const Subscription dying = SceneManager::Instance().ActiveRoot().DestroyToken().Register(
+      [&] { sleep = latecomer.Instantiate()->Sleep(); });
+  ReplaceScene();
+  EXPECT_TRUE(sleep.value().IsCanceled());
+  EXPECT_TRUE(trace.empty());
 }
 
 TEST_F(LifecycleTest, WorldPositionsGoThroughAnchorsAndTransforms) {
