@@ -1,3 +1,4 @@
+#include <csignal>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -57,6 +58,16 @@ TEST_F(DesktopServicesTest, UnhandledExceptionsAreReportedOnceSwitchedOn) {
   EXPECT_EQ(OnlyRecord("errors.jsonl")["error"], "std::runtime_error: late");
   EXPECT_EQ(OnlyRecord("errors.jsonl")["attachments"][0]["text"], "latest lines");
   TakeErrors();
+}
+
+TEST_F(DesktopServicesTest, ACrashIsReportedOnceByTheNextRunWithItsStackTrace) {
+  Service<ICrashReporter>().EnableUnhandledExceptionsReporting();
+  EXPECT_EXIT(std::abort(), KilledBySignal(SIGABRT), "");
+
+  for (int run = 0; run < 2; ++run) Service<ICrashReporter>().EnableUnhandledExceptionsReporting();
+  const Json report = OnlyRecord("errors.jsonl");
+  EXPECT_EQ(report["error"], "SIGABRT");
+  EXPECT_THAT(report["stackTrace"].get<std::string>(), HasSubstr("(abort+"));
 }
 
 TEST_F(DesktopServicesTest, TheInstallIdIsMadeOnceAndAgainOnlyWhenDamaged) {

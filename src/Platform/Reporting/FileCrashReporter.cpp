@@ -27,7 +27,9 @@ std::optional<std::string> KeptInstallId(const std::filesystem::path& file) {
 }  // namespace
 
 FileCrashReporter::FileCrashReporter(const std::filesystem::path& dataFolder)
-    : file_(dataFolder / "errors.jsonl"), installId_(KeptInstallId(dataFolder / "install-id")) {}
+    : file_(dataFolder / "errors.jsonl"),
+      traceFile_(dataFolder / "crash.txt"),
+      installId_(KeptInstallId(dataFolder / "install-id")) {}
 
 void FileCrashReporter::TrackError(const std::exception_ptr& error, const TextMap& properties,
                                    const ErrorAttachments& attachments) {
@@ -35,6 +37,10 @@ void FileCrashReporter::TrackError(const std::exception_ptr& error, const TextMa
 }
 
 void FileCrashReporter::EnableUnhandledExceptionsReporting() {
+  if (const auto crash = FatalSignalTrap::TakeCrash(traceFile_)) {
+    file_.Append({{"kind", "fatal"}, {"error", crash->signal}, {"stackTrace", crash->stackTrace}});
+  }
+  trap_.emplace(traceFile_);
   unhandled_ = Log::Unhandled().Subscribe([this](const std::exception_ptr& error) {
     Write("unhandled", error, {}, crashAttachments_ ? crashAttachments_() : ErrorAttachments());
   });
