@@ -49,6 +49,12 @@ struct AttachmentKeys {
   std::optional<AttachmentId> ValueAt(float time) const;
 };
 
+/// From its time on, these slots are drawn over all others, the last one on top.
+struct DrawOrderKey {
+  float time;
+  std::vector<int> slotsInFront;
+};
+
 struct SkeletonEvent {
   float time;
   std::string name;
@@ -61,6 +67,7 @@ struct Animation {
   std::vector<BoneKeys> bones{};
   std::vector<AttachmentKeys> slots{};
   std::vector<SkeletonEvent> events{};
+  std::vector<DrawOrderKey> drawOrder{};
 
   /// Keys nothing, so fading to it hands the skeleton back to the lower tracks.
   static const Animation& Empty();

@@ -70,6 +70,7 @@ void AnimationState::Apply(Skeleton& skeleton) {
     lowerTracksPose_ = skeleton.bones;
     MixBones(track.playing, lowerTracksPose_, skeleton);
     MixAttachments(track.playing, skeleton);
+    MixDrawOrder(track.playing, skeleton);
   }
 }
 

@@ -46,6 +46,15 @@ void MixAttachments(std::span<const SharedTrackEntry> entries, Skeleton& skeleto
   }
 }
 
+void MixDrawOrder(std::span<const SharedTrackEntry> entries, Skeleton& skeleton) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (!IsWithin(entries[i]->drawOrderThreshold, entries, i)) continue;
+    for (const DrawOrderKey& key : entries[i]->animation.drawOrder) {
+      if (key.time <= entries[i]->AnimationTime()) skeleton.BringToFront(key.slotsInFront);
+    }
+  }
+}
+
 bool IsWithin(float threshold, std::span<const SharedTrackEntry> entries, std::size_t index) {
   return index + 1 == entries.size() || entries[index + 1]->MixProgress() < threshold;
 }

@@ -17,6 +17,9 @@ void MixBones(std::span<const SharedTrackEntry> entries, std::span<const BonePos
 /// Pictures cannot be blended: the newest entry that keys a slot decides.
 void MixAttachments(std::span<const SharedTrackEntry> entries, Skeleton& skeleton);
 
+/// Nor can the order of the slots.
+void MixDrawOrder(std::span<const SharedTrackEntry> entries, Skeleton& skeleton);
+
 /// Whether an entry is the current one, or the fade that replaces it has not yet come as far as `threshold`.
 bool IsWithin(float threshold, std::span<const SharedTrackEntry> entries, std::size_t index);
 

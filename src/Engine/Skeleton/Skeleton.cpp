@@ -1,6 +1,7 @@
 #include "Engine/Skeleton/Skeleton.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace Engine {
 
@@ -17,6 +18,16 @@ Skeleton::Skeleton(const SkeletonData& data)
 void Skeleton::SetToSetupPose() {
   std::ranges::transform(data_.bones, bones.begin(), &BoneData::setup);
   std::ranges::transform(data_.slots, slots.begin(), &SlotData::setup);
+  BringToFront({});
+}
+
+void Skeleton::BringToFront(const std::vector<int>& slotsInFront) {
+  drawOrder.resize(slots.size());
+  std::iota(drawOrder.begin(), drawOrder.end(), 0);
+  for (const int slot : slotsInFront) {
+    std::erase(drawOrder, slot);
+    drawOrder.push_back(slot);
+  }
 }
 
 void Skeleton::UpdateWorldTransform() {

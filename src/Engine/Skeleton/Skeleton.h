@@ -16,9 +16,13 @@ class Skeleton final {
 
   std::vector<BonePose> bones;
   std::vector<AttachmentId> slots;
+  /// The indices of the slots, back to front.
+  std::vector<int> drawOrder;
 
   const SkeletonData& Data() const { return data_; }
   void SetToSetupPose();
+  /// Puts the other slots back into the order of the data.
+  void BringToFront(const std::vector<int>& slotsInFront);
   void UpdateWorldTransform();
   /// From a bone's space to that of the renderer's object, as of the last `UpdateWorldTransform`.
   const Affine& WorldTransform(int bone) const { return world_[bone]; }

@@ -122,6 +122,7 @@ class Reader final {
       return SkeletonEvent{time, key.at(1)};
     };
     animation.events = ReadKeys<SkeletonEvent>(json.value("events", Json::array()), readEvent);
+    animation.drawOrder = ReadDrawOrderKeys(json.value("drawOrder", Json::array()));
     data_.AddAnimation(animation);
   }
 
@@ -130,6 +131,14 @@ class Reader final {
       return AttachmentKeys::Key{time, IdOf(slot, key.at(1))};
     };
     return {slot, ReadKeys<AttachmentKeys::Key>(list, readKey)};
+  }
+
+  std::vector<DrawOrderKey> ReadDrawOrderKeys(const Json& list) const {
+    return ReadKeys<DrawOrderKey>(list, [&](float time, const Json& json) {
+      DrawOrderKey key{time};
+      for (const Json& slot : json.at(1)) key.slotsInFront.push_back(SlotIndex(slot));
+      return key;
+    });
   }
 
   int BoneIndex(const std::string& name) const {

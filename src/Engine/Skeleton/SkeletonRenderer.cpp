@@ -29,7 +29,7 @@ void SkeletonRenderer::Draw(const Appearance& appearance, DrawList& list) {
   if (!posed_) Pose();
   const Skeleton& skeleton = GetSkeleton();
   const std::vector<SlotData>& slots = skeleton.Data().slots;
-  for (int slot = 0; slot < std::ssize(slots); ++slot) {
+  for (const int slot : skeleton.drawOrder) {
     const Attachment* shown = skeleton.AttachmentOf(slot);
     if (shown == nullptr) continue;
     DrawCommand command = appearance.Command(shown->picture, Rect::Around({}, shown->picture.Size()), color);

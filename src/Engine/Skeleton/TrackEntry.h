@@ -23,8 +23,9 @@ class TrackEntry final {
   float mixDuration = 0;
   /// As it fades out, its events still fire until its successor's fade is this far.
   float eventThreshold = 0;
-  /// The same for its attachment keys.
+  /// The same for its attachment keys and its draw-order keys.
   float attachmentThreshold = 0.5F;
+  float drawOrderThreshold = 0.5F;
 
   bool IsEmpty() const { return &animation == &Animation::Empty(); }
   /// The moment of the animation that is shown.

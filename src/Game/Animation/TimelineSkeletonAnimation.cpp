@@ -14,6 +14,7 @@ SharedTrackEntry TimelineSkeletonAnimation::SetAnimation(int trackIndex,
   const auto entry =
       State().SetAnimation(trackIndex, clipSettings.animationReference->Get(), clipSettings.loop);
   entry->eventThreshold = clipSettings.eventThreshold;
+  entry->drawOrderThreshold = clipSettings.drawOrderThreshold;
   entry->attachmentThreshold = clipSettings.attachmentThreshold;
   if (clipSettings.customDuration) entry->mixDuration = clipSettings.mixDuration;
   std::erase_if(timelineTrackEntries_, [this](const auto& owned) { return !IsCurrent(owned); });

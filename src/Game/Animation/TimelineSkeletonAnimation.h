@@ -14,6 +14,7 @@ struct SkeletonAnimationSettings {
   float mixDuration = 0.1F;
   float attachmentThreshold = 0.5F;
   float eventThreshold = 0.5F;
+  float drawOrderThreshold = 0.5F;
 };
 
 /// Takes over a character's update, so that timelines can set the times of their own track entries while the

@@ -12,11 +12,11 @@ namespace {
 constexpr auto Puppet = R"({
   "defaultMix": 1,
   "bones": [{"name": "arm", "rotation": 5}, {"name": "hand", "parent": "arm", "x": 10, "rotation": 90}],
-  "slots": [{"name": "held", "bone": "hand"}],
+  "slots": [{"name": "held", "bone": "hand"}, {"name": "glove", "bone": "hand"}],
   "animations": {
     "rest": {"duration": 1, "bones": {"arm": {"rotate": [[0, -105]], "translate": [[0, 8, 0]]}}},
     "raise": {"duration": 1, "bones": {"arm": {"rotate": [[0, 35]], "translate": [[0, 0, 0]]}},
-              "slots": {"held": {"attachment": [[0, "flag"]]}}},
+              "slots": {"held": {"attachment": [[0, "flag"]]}}, "drawOrder": [[0.5, ["held"]]]},
     "point": {"duration": 1, "bones": {"arm": {"rotate": [[0, 55]]}}},
     "stretch": {"duration": 4, "bones": {"arm": {"rotate": [[0, -5]],
                 "scale": [[1, 1, 1, "in"], [2, 3, 1, "step"], [3, 5, 1]]}}},
@@ -75,6 +75,19 @@ TEST_F(AnimationStateTest, FadesInAcrossAndOutOverALowerTrackWithoutADip) {
   EXPECT_EQ(skeleton.slots[0], NoAttachment);
   EXPECT_FLOAT_EQ(ArmAfter(1).rotation, -100);
   EXPECT_EQ(state.Current(1), nullptr);
+}
+
+TEST_F(AnimationStateTest, ADrawOrderHoldsFromItsKeyUntilTheNextFadeReachesItsThreshold) {
+  const auto orderAfter = [&](float seconds) {
+    ArmAfter(seconds);
+    return skeleton.drawOrder;
+  };
+  state.SetAnimation(0, "raise", false)->drawOrderThreshold = 0.8F;
+  EXPECT_THAT(orderAfter(0.4F), ElementsAre(0, 1));
+  EXPECT_THAT(orderAfter(0.2F), ElementsAre(1, 0));
+  state.SetAnimation(0, "point", false);
+  EXPECT_THAT(orderAfter(0.7F), ElementsAre(1, 0));
+  EXPECT_THAT(orderAfter(0.2F), ElementsAre(0, 1));
 }
 
 TEST_F(AnimationStateTest, EventsFireOnceALoopHoweverTimeMoves) {
