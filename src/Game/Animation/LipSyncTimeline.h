@@ -33,4 +33,16 @@ struct LipSyncTimeline {
   static LipSyncTimeline Load(const std::string& name);
 };
 
+struct StatusLogMessage {
+  std::string level;
+  std::string message;
+};
+
+/// A line of progress from the tool that works out the cues.
+struct StatusMessage {
+  std::string type;
+  float value = 0;
+  StatusLogMessage log;
+};
+
 }  // namespace Corvel::Infrastructure

@@ -2,7 +2,7 @@
 
 #include "Engine/Async/Waits.h"
 
-namespace Corvel::Infrastructure {
+namespace Corvel::Infrastructure::inline TimelinePlaybackExtensions {
 
 Task<> PlayAsync(Ref<TimelinePlayer> timeline) {
   if (timeline) timeline->Evaluate();
@@ -20,4 +20,4 @@ Task<> PlaySequentiallyAsync(std::vector<Ref<TimelinePlayer>> timelines, Cancell
   }
 }
 
-}  // namespace Corvel::Infrastructure
+}  // namespace Corvel::Infrastructure::inline TimelinePlaybackExtensions

@@ -13,6 +13,12 @@ void CharacterPositionMixer::UpdateTransition(WalkController& controller, const 
   controller.UpdateCurrentTransition(input.localTime);
 }
 
+Vec2 SpeedInUnitsPerSecond(const CharacterPositionClip& clip) {
+  const auto& [from, to, direction] = clip.settings;
+  if (!from || !to || clip.timing.duration <= 0) return {};
+  return glm::abs(to->WorldPosition() - from->WorldPosition()) / clip.timing.duration;
+}
+
 void CharacterPathPositionMixer::StartTransition(Target& controller, const Input& input) const {
   const Settings& path = input.settings;
   controller.StartTransition(path.spline, path.startLocation, path.endLocation, input.timing.duration);

@@ -55,6 +55,9 @@ class CharacterPositionMixer final : public TransitionMixer<WalkController, Char
 using CharacterPositionClip = TimelineClip<CharacterPositionSettings>;
 using CharacterPositionTrack = ClipTrack<CharacterPositionMixer>;
 
+/// Along each axis, whichever way the walk goes; zero for one that lacks an end or takes no time.
+Vec2 SpeedInUnitsPerSecond(const CharacterPositionClip& clip);
+
 struct CharacterPathPositionSettings {
   Ref<Spline> spline;
   float startLocation = 0;

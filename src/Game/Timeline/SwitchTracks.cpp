@@ -8,7 +8,8 @@ void LocalBoolVariableMixer::Mix(LocalBoolVariable& variable) {
 
 void SetStateMixer::Mix(StateMachine& machine) {
   const Input* input = LastActive();
-  if (input != nullptr && input->settings.state) machine.ChangeState(input->settings.state);
+  const Ref<State> state = input != nullptr ? input->settings.state : machine.CurrentState();
+  if (state) machine.ChangeState(state);
 }
 
 void ImageSourceMixer::Mix(Image& image) {

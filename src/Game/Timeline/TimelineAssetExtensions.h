@@ -5,7 +5,7 @@
 #include "Engine/Timeline/TimelinePlayer.h"
 #include "Game/Namespaces.h"
 
-namespace Corvel::Infrastructure {
+namespace Corvel::Infrastructure::inline TimelineAssetExtensions {
 
 /// The first track of that name, or a new unbound one. Throws `std::bad_cast` if it is of another type.
 template <class T>
@@ -16,4 +16,4 @@ T& GetOrCreateTrack(TimelinePlayer& timeline, const std::string& trackName) {
   return timeline.Add<T>(nullptr, trackName);
 }
 
-}  // namespace Corvel::Infrastructure
+}  // namespace Corvel::Infrastructure::inline TimelineAssetExtensions

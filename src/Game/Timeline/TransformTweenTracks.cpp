@@ -1,14 +1,26 @@
 #include "Game/Timeline/TransformTweenTracks.h"
 
-#include <cmath>
-
 namespace Corvel::Infrastructure {
 namespace {
 
-/// Blends the two rotations as quaternions, which in a plane are the unit vectors of the half angles.
-float BlendAngles(float from, float to, float amount) {
-  const Vec2 halfTurn = Affine::From({}, std::remainder(to - from, 360.F) / 2).xAxis;
-  return from + 2 * AngleOf(Lerp(Vec2(1, 0), halfTurn, amount));
+/// In a plane a quaternion is the unit vector of half the angle.
+Vec2 QuaternionOf(float degrees) {
+  return Affine::From({}, degrees / 2).xAxis;
+}
+
+float DegreesOf(Vec2 quaternion) {
+  return 2 * AngleOf(quaternion);
+}
+
+/// The same rotation, on the side of `other`, so that a blend of the two takes the shorter way round.
+Vec2 Facing(Vec2 other, Vec2 quaternion) {
+  return glm::dot(other, quaternion) < 0 ? -quaternion : quaternion;
+}
+
+Vec2 QuaternionAt(const RotationTransformTweenSettings& settings, float progress) {
+  const Vec2 from = QuaternionOf(settings.from);
+  const float eased = Clamp01(settings.tween.EvaluateCurrentCurve(progress));
+  return glm::normalize(Lerp(from, Facing(from, QuaternionOf(settings.to)), eased));
 }
 
 /// -1 where an object's own rotation is seen the other way round, because its parent is mirrored.
@@ -28,12 +40,26 @@ void PlaceOnSpline(SceneObject& target, const SplineTweenSettings& settings, flo
   settings.spline->Place(target, Lerp(settings.from, settings.to, eased), settings.faceDirection);
 }
 
-void Turn(SceneObject& target, const RotationTransformTweenSettings& settings, float eased) {
-  const float angle = BlendAngles(settings.from, settings.to, Clamp01(eased));
-  target.rotation = SenseOfRotation(target) * (angle - SeenRotation(target.Parent()));
-  if (!settings.childrenHorizonAlignment) return;
-  target.ForEachChild(
-      [&](SceneObject& child) { child.rotation = settings.isInRevertedXAxis ? angle : -angle; });
+void RotationTransformTweenMixer::Mix(SceneObject& target) {
+  const Vec2 present = QuaternionOf(SeenRotation(target));
+  Vec2 sum{};
+  float weights = 0;
+  float previousEnd = 0;
+  for (const Input& input : inputs) {
+    if (input.weight < 1) continue;
+    // A slow frame also brings in a clip that ended before this one began, which is no overlap.
+    if (input.timing.start >= std::exchange(previousEnd, input.timing.End()) - Playhead::Tolerance) {
+      sum = {};
+      weights = 0;
+    }
+    sum += Facing(sum, QuaternionAt(input.settings, input.progress));
+    weights += 1;
+    const float angle = DegreesOf(sum + (1 - weights) * present);
+    target.rotation = SenseOfRotation(target) * (angle - SeenRotation(target.Parent()));
+    if (!input.settings.childrenHorizonAlignment) continue;
+    const float level = input.settings.isInRevertedXAxis ? DegreesOf(sum) : -DegreesOf(sum);
+    target.ForEachChild([level](SceneObject& child) { child.rotation = level; });
+  }
 }
 
 }  // namespace Corvel::Infrastructure

@@ -43,10 +43,13 @@ struct RotationTransformTweenSettings {
   TweenSettings tween;
 };
 
-void Turn(SceneObject& target, const RotationTransformTweenSettings& settings, float eased);
+/// Clips that overlap add up as quaternions, less the present rotation for each one after the first.
+class RotationTransformTweenMixer final
+    : public TimelineClipMixer<SceneObject, RotationTransformTweenSettings> {
+  void Mix(SceneObject& target) override;
+};
 
 using RotationTransformTweenClip = TimelineClip<RotationTransformTweenSettings>;
-using RotationTransformTweenMixer = FullWeightTweenMixer<SceneObject, RotationTransformTweenSettings, Turn>;
 using RotationTransformTweenTrack = ClipTrack<RotationTransformTweenMixer>;
 
 }  // namespace Corvel::Infrastructure

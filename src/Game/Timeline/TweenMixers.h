@@ -54,6 +54,10 @@ struct SinglePropertyTweenSettings {
   TweenSettings tween;
 };
 
+/// A clip that is nothing but its settings.
+template <class Settings>
+using ChangeSinglePropertyClip = TimelineClip<Settings>;
+
 /// What a blended tween does on the first frame after a clip: nothing, or write the clip's end value.
 enum class AfterClip { Stay, Land };
 

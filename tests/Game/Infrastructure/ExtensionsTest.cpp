@@ -1,6 +1,12 @@
+#include <list>
+
+#include "Engine/Async/Waits.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Reactive/ReactiveProperty.h"
+#include "Game/Infrastructure/Extensions/CollectionExtensions.h"
 #include "Game/Infrastructure/Extensions/DateTimeExtensions.h"
+#include "Game/Infrastructure/Extensions/EnumerableExtensions.h"
+#include "Game/Infrastructure/Extensions/ObjectExtensions.h"
 #include "Game/Infrastructure/Extensions/Observables.h"
 #include "Game/Infrastructure/Extensions/StringExtensions.h"
 #include "Support/EngineTest.h"
@@ -55,6 +61,45 @@ TEST_F(ExtensionsTest, CombinedFlagsWaitForEverySource) {
   second.Emit(true);
   first.SetValue(false);
   EXPECT_THAT(heard, ElementsAre(std::pair(false, true), std::pair(true, false)));
+}
+
+TEST_F(ExtensionsTest, MinByTakesTheEarliestSmallestKeyAndPassesOverMissingOnes) {
+  using namespace EnumerableExtensions;
+  const std::vector<std::string> words{"", "three", "a", "", "b"};
+  const auto length = [](const std::string& word) {
+    return word.empty() ? std::nullopt : std::optional(word.size());
+  };
+  EXPECT_EQ(MinBy(words, length), "a");
+  EXPECT_EQ(MinBy(words, &std::string::size), "");
+  EXPECT_THROW(MinBy(std::vector<std::string>(), length), std::invalid_argument);
+  EXPECT_EQ(ToHashSet(words).size(), 4U);
+}
+
+TEST_F(ExtensionsTest, ALazyListIsFilledOnceAndItsNodesKnowTheirNeighbours) {
+  using namespace LinkedListNodeExtensions;
+  std::optional<std::list<int>> field;
+  const auto list = [&]() -> auto& {
+    return *ObjectExtensions::GetField([&]() -> auto& { return field; }, [&] { field = {1, 2}; });
+  };
+  list().push_back(3);
+  EXPECT_TRUE(HasNextNode(list(), FindOrThrow(list(), 2)));
+  EXPECT_FALSE(HasNextNode(list(), FindOrThrow(list(), 3)));
+  EXPECT_FALSE(HasPreviousNode(list(), FindOrThrow(list(), 1)));
+  EXPECT_THROW(FindOrThrow(list(), 4), std::invalid_argument);
+}
+
+TEST_F(ExtensionsTest, AStreamOfATaskTellsEarlyAndLateSubscribersHowItEnded) {
+  const CancellationSource source;
+  const auto completes = AsyncTaskExtensions::ToObservable(Delay(1));
+  const auto fails = AsyncTaskExtensions::ToObservable(Delay(1, source.Token()));
+  std::vector<bool> failures;
+  const auto note = [&](const std::exception_ptr& error) { failures.push_back(error != nullptr); };
+  Subscription listening = completes.Subscribe(note);
+  source.Cancel();
+  listening += fails.Subscribe(note);
+  Wait(1);
+  listening += completes.Subscribe(note);
+  EXPECT_THAT(failures, ElementsAre(true, false, false));
 }
 
 }  // namespace

@@ -98,6 +98,20 @@ TEST_F(TweenTracksTest, ATurnKeepsItsChildrenLevelAlsoInAMirroredLayout) {
   }
 }
 
+TEST_F(TweenTracksTest, TurnsAddUpWhereTheyOverlapButNotAfterASlowFrame) {
+  player->Add<RotationTransformTweenTrack>(target)
+      .Clip(1, 1, {.from = 90, .to = 90})
+      .Clip(2, 2, {.from = 120, .to = 120})
+      .Clip(3, 1, {.from = -120, .to = -120});
+  Show(0);
+  Show(2.5F);
+  EXPECT_NEAR(target->rotation, 120, 0.01);
+  // The sum is half a turn, (0, 1.73), and the present rotation (1, 0) is taken from it.
+  target->rotation = 0;
+  Show(3.5F);
+  EXPECT_NEAR(target->rotation, 240, 0.01);
+}
+
 TEST_F(TweenTracksTest, ATrackIsCreatedOnceUnderItsName) {
   const auto& track = GetOrCreateTrack<ScaleTransformTweenTrack>(player, "Pulse");
   EXPECT_EQ(&GetOrCreateTrack<ScaleTransformTweenTrack>(player, "Pulse"), &track);

@@ -21,13 +21,13 @@ void AudioManager::SetVolume(const std::string& parameterName, float upperBoundV
 }
 
 void AudioManager::Start() {
-  Drive("Music.Volume", Gated(musicMixerVolume, musicOnOffState));
-  Drive("Sfx.Volume", Gated(sfxMixerVolume, sfxOnOffState));
-  Drive("UI.Volume", Gated(uiMixerVolume, sfxOnOffState));
-  Drive("Environment.Volume", environmentMixerVolume->Observe());
-  Drive("Emotions.Volume", emotionsMixerVolume->Observe());
-  Drive("Actions.Volume", actionsMixerVolume->Observe());
-  Drive("FootSteps.Volume", footStepsMixerVolume->Observe());
+  Drive(musicVolumeParameterName, Gated(musicMixerVolume, musicOnOffState));
+  Drive(sfxVolumeParameterName, Gated(sfxMixerVolume, sfxOnOffState));
+  Drive(uiVolumeParameterName, Gated(uiMixerVolume, sfxOnOffState));
+  Drive(environmentVolumeParameterName, environmentMixerVolume->Observe());
+  Drive(emotionsVolumeParameterName, emotionsMixerVolume->Observe());
+  Drive(actionsVolumeParameterName, actionsMixerVolume->Observe());
+  Drive(footstepsVolumeParameterName, footStepsMixerVolume->Observe());
 }
 
 void AudioManager::Drive(const std::string& parameterName, const Observable<float>& volume) {

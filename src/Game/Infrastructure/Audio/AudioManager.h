@@ -24,6 +24,14 @@ class AudioManager final : public Component {
   Ref<GlobalFloatVariable> actionsMixerVolume;
   Ref<GlobalFloatVariable> footStepsMixerVolume;
 
+  std::string musicVolumeParameterName = "Music.Volume";
+  std::string sfxVolumeParameterName = "Sfx.Volume";
+  std::string uiVolumeParameterName = "UI.Volume";
+  std::string environmentVolumeParameterName = "Environment.Volume";
+  std::string emotionsVolumeParameterName = "Emotions.Volume";
+  std::string actionsVolumeParameterName = "Actions.Volume";
+  std::string footstepsVolumeParameterName = "FootSteps.Volume";
+
   static void SetVolume(const std::string& parameterName, float upperBoundValue, float value);
 
  private:

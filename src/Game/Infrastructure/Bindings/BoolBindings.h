@@ -3,6 +3,7 @@
 #include "Engine/Reactive/Operators.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Toggle.h"
+#include "Game/Infrastructure/Bindings/BooleanFilters.h"
 #include "Game/Infrastructure/Components/BaseComponent.h"
 #include "Game/Infrastructure/States/ApplicationState.h"
 
@@ -27,9 +28,13 @@ class BoolBinding : public Component {
 
  private:
   void Start() final {
-    untilDestroyed += variable->Subscribe([this](bool value) { Show(value != invertValue); });
+    untilDestroyed += Filtered(variable->Observe()).Subscribe([this](bool value) { Show(value); });
     if (bindingType == BindingType::OneWay) return;
-    untilDestroyed += Shown().Subscribe([this](bool shown) { variable->SetValue(shown != invertValue); });
+    untilDestroyed += Filtered(Shown()).Subscribe([this](bool value) { variable->SetValue(value); });
+  }
+
+  Observable<bool> Filtered(const Observable<bool>& values) const {
+    return invertValue ? InvertedBooleanFilter(values) : DefaultBooleanFilter(values);
   }
 };
 

@@ -16,6 +16,15 @@ Observable<bool> AreAll(bool wanted, const std::vector<Observable<bool>>& source
   return all;
 }
 
+std::exception_ptr ErrorOf(const AnyTask& task) {
+  try {
+    task.RethrowError();
+    return nullptr;
+  } catch (...) {
+    return std::current_exception();
+  }
+}
+
 }  // namespace
 
 Observable<bool> Observables::AreAllTrue(const std::vector<Observable<bool>>& sources) {
@@ -24,6 +33,12 @@ Observable<bool> Observables::AreAllTrue(const std::vector<Observable<bool>>& so
 
 Observable<bool> Observables::CombineLatestValuesAreAllFalse(const std::vector<Observable<bool>>& sources) {
   return AreAll(false, sources);
+}
+
+Observable<std::exception_ptr> AsyncTaskExtensions::ToObservable(AnyTask task) {
+  return Observable<std::exception_ptr>([task = std::move(task)](const auto& handler) {
+    return task.WhenDone([task, handler] { handler(ErrorOf(task)); });
+  });
 }
 
 Observable<Vec2> ObservableTriggers::OnPointerDownAsObservable(const Ref<Component>& component) {

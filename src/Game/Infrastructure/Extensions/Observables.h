@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Async/Task.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Reactive/Observable.h"
 #include "Engine/Scene/Component.h"
@@ -25,6 +26,14 @@ Observable<T, T> WithPrevious(Observable<T> source) {
 }
 
 }  // namespace Corvel::Infrastructure::Observables
+
+namespace Corvel::Infrastructure::AsyncTaskExtensions {
+
+/// Notifies each subscriber once, when the task has ended: with null, or with its error or cancellation. The
+/// task goes on for as long as the stream or a subscription is kept.
+Observable<std::exception_ptr> ToObservable(AnyTask task);
+
+}  // namespace Corvel::Infrastructure::AsyncTaskExtensions
 
 namespace Corvel::Infrastructure::ObservableTriggers {
 

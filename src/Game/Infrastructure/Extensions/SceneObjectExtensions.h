@@ -29,15 +29,27 @@ inline void DisableAll(const std::vector<Ref<SceneObject>>& objects) {
 
 }  // namespace Corvel::Infrastructure::SceneObjectExtensions
 
-/// These move an object along one axis of the world.
+/// These replace one coordinate. An object's is that in the world, unless the name says otherwise.
 namespace Corvel::Infrastructure::TransformExtensions {
 
+[[nodiscard]] inline Vec2 SetPositionX(Vec2 vector, float x) {
+  return {x, vector.y};
+}
+
+[[nodiscard]] inline Vec2 SetPositionY(Vec2 vector, float y) {
+  return {vector.x, y};
+}
+
 inline void SetPositionX(SceneObject& object, float x) {
-  object.SetWorldPosition({x, object.WorldPosition().y});
+  object.SetWorldPosition(SetPositionX(object.WorldPosition(), x));
 }
 
 inline void SetPositionY(SceneObject& object, float y) {
-  object.SetWorldPosition({object.WorldPosition().x, y});
+  object.SetWorldPosition(SetPositionY(object.WorldPosition(), y));
+}
+
+inline void SetLocalPositionY(SceneObject& object, float y) {
+  object.position.y = y;
 }
 
 }  // namespace Corvel::Infrastructure::TransformExtensions

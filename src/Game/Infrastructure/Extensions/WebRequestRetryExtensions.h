@@ -10,6 +10,7 @@ namespace Corvel::Infrastructure {
 /// The retries are used up. The first failure is nested in it.
 class WebRequestRetryException : public std::runtime_error {
  public:
+  using std::runtime_error::runtime_error;
   explicit WebRequestRetryException(int retryLimit);
 };
 

@@ -49,7 +49,7 @@ Task<> SceneLoaderAsset::LoadHeldBack(SceneReference target) {
   float expectedValue = 0;
   while (true) {
     passedTime += Frames().deltaTime;
-    expectedValue += Clamp01(passedTime / minimumDurationInSeconds);
+    expectedValue += passedTime < minimumDurationInSeconds ? passedTime / minimumDurationInSeconds : 1;
     const float reached = std::min(expectedValue, load->progress);
     if (reached >= SceneLoad::ReadyProgress) break;
     progress->SetValue(reached);

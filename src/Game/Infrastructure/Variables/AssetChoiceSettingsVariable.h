@@ -28,10 +28,8 @@ class AssetChoiceSettingsVariable final : public GlobalVariable<Ref<T>> {
     return chosen != options.end() ? *chosen : nullptr;
   }
 
-  void Store(const Ref<T>& value) override {
-    EncryptedText::Write(Key(), StoredName(value));
-    StoredSettings().Flush();
-  }
+  void Store(const Ref<T>& value) override { EncryptedText::Write(Key(), StoredName(value)); }
+  void AfterChange() override { StoredSettings().Flush(); }
 };
 
 }  // namespace Corvel::Infrastructure

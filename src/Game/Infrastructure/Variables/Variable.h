@@ -20,12 +20,18 @@ class Variable : public Home {
   explicit Variable(T initialValue = T()) : initialValue_(std::move(initialValue)) {}
 
   const T& InitialValue() const { return initialValue_; }
+  /// Always true: any use, this one too, gives the variable its first value.
+  bool HasValue() const {
+    Property();
+    return property_.has_value();
+  }
   const T& Value() const { return Property().Value(); }
 
   void SetValue(T value) {
     if (value == Value()) return;
     Store(value);
     Property().SetValue(std::move(value));
+    AfterChange();
   }
 
   void Reset() { SetValue(initialValue_); }
@@ -38,8 +44,9 @@ class Variable : public Home {
  protected:
   /// The value to begin with, asked for at the first use.
   virtual T Load() const { return initialValue_; }
-  /// Hears of a change before the subscribers do.
+  /// These two hear of a change before and after the subscribers do.
   virtual void Store(const T& /*value*/) {}
+  virtual void AfterChange() {}
 
  private:
   ReactiveProperty<T>& Property() const { return property_ ? *property_ : property_.emplace(Load()); }

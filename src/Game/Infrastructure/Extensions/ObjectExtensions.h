@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Corvel::Infrastructure::ObjectExtensions {
+
+/// A field that is filled at its first use: `initializationAction` runs only while the accessor finds it
+/// empty.
+template <class Accessor, class Action>
+decltype(auto) GetField(Accessor fieldAccessor, Action initializationAction) {
+  if (!fieldAccessor()) initializationAction();
+  return fieldAccessor();
+}
+
+}  // namespace Corvel::Infrastructure::ObjectExtensions
