@@ -29,7 +29,6 @@ Application& Application::Current() {
 
 void Application::Start(const SceneReference& firstScene) {
   SceneManager& scenes = SceneManager::Instance();
-  beforeFirstScene.Emit();
   const Task<> load = scenes.Load(firstScene)->completion.GetTask();
   scenes.AdvanceLoads();
   load.RethrowError();

@@ -26,7 +26,6 @@ class Application final {
   void Quit() { running_ = false; }
   bool IsRunning() const { return running_; }
 
-  Event<> beforeFirstScene;
   /// After the first scene has woken and before its components start.
   Event<> afterFirstScene;
   Event<bool> pauseChanged;

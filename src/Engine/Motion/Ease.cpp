@@ -8,16 +8,6 @@ float WindUp(float t) {
   return t * t * (t + TenPercentBack * (t - 1));
 }
 
-/// A fall and then three hops under the same gravity, each half as long as the one before.
-float Bounce(float t) {
-  float time = t * 2.75F;
-  if (time < 1) return time * time;
-  time -= 1;
-  float hop = 1;
-  for (; time > hop && hop > 0.25F; hop /= 2) time -= hop;
-  return 1 - time * (hop - time);
-}
-
 }  // namespace
 
 float Eased(Ease ease, float progress) {
@@ -37,8 +27,6 @@ float Eased(Ease ease, float progress) {
       return 1 - WindUp(1 - t);
     case Ease::InBack:
       return WindUp(t);
-    case Ease::OutBounce:
-      return Bounce(t);
     case Ease::Step:
       break;
   }

@@ -4,7 +4,7 @@ namespace Engine {
 
 /// How a movement gets from one value to the next. `OutBack` overshoots its end, `InBack` winds up first, and
 /// `Step` jumps on arrival.
-enum class Ease { Linear, In, Out, InOut, OutBack, InBack, OutBounce, Step };
+enum class Ease { Linear, In, Out, InOut, OutBack, InBack, Step };
 
 /// The share of the way covered at `progress`, which counts only from 0 to 1.
 float Eased(Ease ease, float progress);

@@ -114,13 +114,6 @@ class SceneObject final : public Object {
     return all.empty() ? Ref<T>() : all.front();
   }
 
-  /// The nearest `T` on this object or an ancestor.
-  template <class T>
-  Ref<T> GetAbove() const {
-    const Ref<T> own = Get<T>();
-    return own || parent_ == nullptr ? own : parent_->GetAbove<T>();
-  }
-
   /// For walks of the whole tree; by index, because a visit may add to it.
   template <class Visit>
   void ForEachChild(Visit&& visit) const {

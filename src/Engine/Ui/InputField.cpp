@@ -91,7 +91,6 @@ void InputField::EndEdit() {
   if (IsFocused()) focus = {};
   // Another field may have taken the keyboard over.
   if (!focus) Service<IScreen>().SetTextInput(false);
-  if (IsAlive()) editEnded.Emit(Value());
 }
 
 }  // namespace Engine

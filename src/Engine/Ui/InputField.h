@@ -22,9 +22,6 @@ class InputField final : public Selectable {
   /// In code points.
   int characterLimit = 256;
 
-  /// Carries the text.
-  Event<const std::string&> editEnded;
-
   const std::string& Value() const { return text_.Value(); }
   /// Leaves out control characters and whatever is over the limit.
   void SetValue(const std::string& text);

@@ -1,6 +1,6 @@
 #include "Engine/Drawing/Camera.h"
 #include "Engine/Ui/InputField.h"
-#include "Engine/Ui/TextLinks.h"
+#include "Engine/Ui/ViewSpace.h"
 #include "Support/EngineTest.h"
 #include "Support/Pointer.h"
 
@@ -40,8 +40,6 @@ TEST_F(TextControlsTest, AFieldTakesWholeCharactersUpToItsLimit) {
 
 TEST_F(TextControlsTest, AFieldListensOnlyFromATapUntilATouchElsewhereOrReturn) {
   const auto field = BuildField();
-  std::vector<std::string> ended;
-  const Subscription watching = field->editEnded.Subscribe([&](const auto& text) { ended.push_back(text); });
   input.Type("early");
   Pointer::Tap({0, 0});
   input.Type("1");
@@ -56,7 +54,7 @@ TEST_F(TextControlsTest, AFieldListensOnlyFromATapUntilATouchElsewhereOrReturn) 
   input.Type("2\n");
   input.Type("late");
   Step();
-  EXPECT_THAT(ended, ElementsAre("1", "12"));
+  EXPECT_EQ(field->Value(), "12");
 }
 
 TEST_F(TextControlsTest, AFieldShowsTagsAsTypedAndKeepsTheEndOfALongTextInSight) {
@@ -68,7 +66,7 @@ TEST_F(TextControlsTest, AFieldShowsTagsAsTypedAndKeepsTheEndOfALongTextInSight)
   EXPECT_NEAR(field->label->Owner().position.x + field->label->InkBounds().max.x, 98, 6);
 }
 
-TEST_F(TextControlsTest, OnlyTheLinkedWordsOfATextAreClicked) {
+TEST_F(TextControlsTest, OnlyTheLinkedWordsOfATextAreALink) {
   const auto object = Build([](SceneObject& root) {
     root.position = {1200, 0};
     root.size = {400, 60};
@@ -77,11 +75,12 @@ TEST_F(TextControlsTest, OnlyTheLinkedWordsOfATextAreClicked) {
     camera->position = {-200, 0};
     camera->Add<Camera>();
   });
-  std::vector<std::string> clicked;
-  const Subscription watching =
-      object->Add<TextLinks>()->linkClicked.Subscribe([&](const auto& id) { clicked.push_back(id); });
-  for (const float x : {150.F, 250.F, 390.F}) Pointer::Tap({x, 0});
-  EXPECT_THAT(clicked, ElementsAre("rate_game"));
+  const auto linkAt = [&](float x) {
+    return object->Get<Text>()->LinkAt(ToView(object).Inverse().Point({x, 0}));
+  };
+  EXPECT_EQ(linkAt(150), std::nullopt);
+  EXPECT_EQ(linkAt(250), "rate_game");
+  EXPECT_EQ(linkAt(390), std::nullopt);
 }
 
 }  // namespace
