@@ -130,7 +130,7 @@ TEST_F(MapJourney, ShowsTheNearestLevelThatTheModeHas) {
   GameState::Mode().SetValue(GameMode::x10);
   game->Wait(0.1F);
   EXPECT_EQ(Shown()->sectionId, 10);
-  EXPECT_EQ(Points(), "******!");
+  EXPECT_EQ(Points(), "*******") << "progress beyond the plan has finished it";
   EXPECT_FALSE(CanTap("NextSectionButton"));
 
   GameState::Mode().SetValue(GameMode::x12);
@@ -146,6 +146,19 @@ TEST_F(MapJourney, ShowsTheNearestLevelThatTheModeHas) {
 
   StartAt("3.99");
   EXPECT_EQ(Points(), "*****!");
+}
+
+TEST_F(MapJourney, AFinishedShortPlanGoesOnInTheCustomMode) {
+  StartAt("10.7", GameMode::x10);
+  EXPECT_EQ(Points(), "******!");
+  ReturnHavingReached(11, 1);
+  EXPECT_EQ(Points(), "*******");
+  EXPECT_LT(PointerDistanceTo(7), 1);
+
+  GameState::Mode().SetValue(GameMode::Custom);
+  OpenMap();
+  EXPECT_EQ(Shown()->sectionId, 11);
+  EXPECT_EQ(Points(), "!-----");
 }
 
 TEST_F(MapJourney, ClosingTheGameInMidSlideDoesNoHarm) {

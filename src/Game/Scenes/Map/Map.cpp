@@ -79,11 +79,13 @@ Task<> Map::InitializeMapSections() {
 
 void Map::AssignStates(LevelDescriptor previous, LevelDescriptor active) const {
   const int walkFrom = previous.sectionId == active.sectionId ? previous.levelId : active.levelId;
+  const bool isFinished = GameState::Progress().ActiveSectionId() > active.sectionId;
   for (const auto& section : sections) {
     SceneObject& object = section->Owner();
     object.SetActive(false);
     if (section->sectionId < active.sectionId) object.Add<CompletedSection>();
-    if (section->sectionId == active.sectionId) object.Add<ActiveSection>(walkFrom, active.levelId);
+    if (section->sectionId == active.sectionId)
+      object.Add<ActiveSection>(walkFrom, active.levelId, isFinished);
     if (section->sectionId > active.sectionId) object.Add<UncompledSection>();
   }
 }

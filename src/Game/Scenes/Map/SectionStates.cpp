@@ -15,7 +15,12 @@ Task<> ActiveSection::ShowProgress() {
   const auto current = section->mapPoints.at(activeLevelId_ - 1);
   section->pointer->SetActive(true);
   co_await section->MovePointerToActiveMapPoint(section->mapPoints.at(previousLevelId_ - 1), current);
-  current->Owner().Add<ActiveMapPoint>();
+  if (isFinished_) {
+    current->Owner().Add<CompletedMapPoint>();
+    section->celebration->SetActive(true);
+  } else {
+    current->Owner().Add<ActiveMapPoint>();
+  }
   GameState::Progress().ResetPreviuosActiveData();
 }
 

@@ -27,8 +27,9 @@ using UncompledSection = SectionState<UncompletedMapPoint>;
 /// The section of the active level, whose point opens once the pointer has walked there.
 class ActiveSection final : public Component {
  public:
-  ActiveSection(int previousLevelId, int activeLevelId)
-      : previousLevelId_(previousLevelId), activeLevelId_(activeLevelId) {}
+  /// With `isFinished` the active level is the last of all and has been played too.
+  ActiveSection(int previousLevelId, int activeLevelId, bool isFinished)
+      : previousLevelId_(previousLevelId), activeLevelId_(activeLevelId), isFinished_(isFinished) {}
 
  private:
   void Start() override { Spawn(ShowProgress()); }
@@ -36,6 +37,7 @@ class ActiveSection final : public Component {
 
   int previousLevelId_;
   int activeLevelId_;
+  bool isFinished_;
 };
 
 }  // namespace Corvel::Multiplication
