@@ -53,9 +53,10 @@ Level SetUp(SceneObject& root, LevelDescriptor id) {
   level.endsSection = isLast || curriculum.Level(level.next).isFinale;
 
   level.trail = LayTrail(root, PlaceNamed(section.place), level.plan.numberOfActions, id.levelId - 1);
-  level.controls = Screen(root, "Controls");
-  PauseButton(level.controls);
-  level.coinCounter = Pin(CoinCounter(level.controls), Edge::TopLeft, {214, 62});
+  level.controls = root.AddChild("Controls");
+  // Over the correction, which a child may want to pause too.
+  PauseButton(Screen(level.controls, "Pause", Layer::Menu));
+  level.coinCounter = Pin(CoinCounter(Screen(level.controls, "Coins")), Edge::TopLeft, {214, 62});
   return level;
 }
 
