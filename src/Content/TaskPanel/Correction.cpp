@@ -137,9 +137,11 @@ void SadKoala(Modal& modal, SceneObject& content) {
 void ComeAndGo(Modal& modal, SceneObject& content, SceneObject& board) {
   FadeIn(modal.showModalTimeline, content);
   SlideIn(modal.showModalTimeline, board, {0, -160}, 0, 0.35F);
+  ReachableAtEnd(modal.showModalTimeline, board);
   Sound(modal.showModalTimeline, SpeakerOf(modal), "whoosh");
 
   modal.hideModalTimeline = Timeline(modal.Owner());
+  OutOfReach(modal.hideModalTimeline, board);
   SlideOut(modal.hideModalTimeline, board, {0, -160}, 0, 0.25F);
   FadeOut(modal.hideModalTimeline, content, 0.1F, 0.15F);
 }

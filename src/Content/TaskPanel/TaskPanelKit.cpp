@@ -75,6 +75,8 @@ TaskPanelKit TaskPanelScreen(SceneObject& root) {
 
   auto panel = screen->Add<TaskPanel>();
   panel->backButton = Pin(BackButton(card), Edge::TopLeft, {75, 70});
+  // It rests between two problems, too briefly to turn grey.
+  panel->backButton->disabledColor = Palette::White;
   panel->useNewKeyboardVariable = Variables::UseNewKeypad();
   panel->errorModal = Correction(root);
   GiveWayTo(panel->errorModal, card);

@@ -16,8 +16,10 @@ DialogFrame Dialog(SceneObject& root, Vec2 size, Layer layer) {
   for (const auto& part : {frame.content, frame.background, frame.card}) Appear(frame.showTimeline, part);
   FadeIn(frame.showTimeline, frame.content, 0, 0.15F);
   SlideIn(frame.showTimeline, frame.card, {0, -140}, 0, 0.35F);
+  ReachableAtEnd(frame.showTimeline, frame.content);
 
   frame.hideTimeline = Timeline(root);
+  OutOfReach(frame.hideTimeline, frame.content);
   SlideOut(frame.hideTimeline, frame.card, {0, -140}, 0, 0.25F);
   FadeOut(frame.hideTimeline, frame.content, 0.1F, 0.15F);
   return frame;

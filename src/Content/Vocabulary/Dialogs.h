@@ -17,7 +17,8 @@ struct DialogFrame {
   Ref<TimelinePlayer> hideTimeline;
 };
 
-/// Turns `root` into a dialog. Nothing behind it can be touched for as long as `root` is active.
+/// Turns `root` into a dialog. Nothing behind it can be touched for as long as `root` is active, and
+/// nothing on it while it comes or goes.
 DialogFrame Dialog(SceneObject& root, Vec2 size, Layer layer = Layer::Dialog);
 
 /// A row for buttons that straddles the bottom edge of a card.

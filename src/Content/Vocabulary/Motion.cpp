@@ -26,6 +26,18 @@ class SwitchTrack final : public StatelessTrack<SceneObject> {
   }
 };
 
+class ReachTrack final : public StatelessTrack<CanvasGroup> {
+ public:
+  bool reachableAtEnd = false;
+
+  float End() const override { return 0; }
+
+ private:
+  void Apply(CanvasGroup& group, const Playhead& playhead) const override {
+    group.receivesPointer = reachableAtEnd && playhead.HasReached(playhead.duration);
+  }
+};
+
 }  // namespace
 
 Ref<TimelinePlayer> Timeline(SceneObject& host) {
@@ -57,6 +69,14 @@ void Vanish(TimelinePlayer& timeline, SceneObject& target, float time) {
   auto& track = timeline.Add<SwitchTrack>(target);
   track.time = time;
   track.active = false;
+}
+
+void ReachableAtEnd(TimelinePlayer& timeline, SceneObject& target) {
+  timeline.Add<ReachTrack>(Fader(target)).reachableAtEnd = true;
+}
+
+void OutOfReach(TimelinePlayer& timeline, SceneObject& target) {
+  timeline.Add<ReachTrack>(Fader(target));
 }
 
 void FadeIn(TimelinePlayer& timeline, SceneObject& target, float start, float seconds) {

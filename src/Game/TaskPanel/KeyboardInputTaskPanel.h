@@ -19,6 +19,9 @@ class KeyboardInputTaskPanel final : public ProblemInputMethodComponent {
   Ref<Button> deleteButton;
   Ref<Button> enterButton;
 
+  /// A right answer holds nothing up.
+  static Task<> OnCorrectAnswerEntered() { co_return; }
+
  private:
   void OnActivate() override;
   std::string Prepare() override;

@@ -80,7 +80,7 @@ void MultiplicationErrorModal::SetProblemText(const MultiplicationProblem& probl
 }
 
 Task<> MultiplicationErrorModal::ShowProblem(MultiplicationProblem problem) {
-  const MultiplicationProblemType type = GetMultiplicationProblemType(problem);
+  const auto type = MultiplicationProblemTypeHelper::GetMultiplicationProblemType(problem);
   const auto [tipKey, color] = ExplanationOf(type);
   headerText->text = tips->GetTipValue(tipKey);
   textColor_ = color;
@@ -157,6 +157,7 @@ Task<> MultiplicationErrorModal::PlayProblemEnd() {
   HandleOutOfAttempts();
   co_await PlayAsync(showProceedButtonTimeline);
   co_await closed;
+  background->interactable = false;
 }
 
 void MultiplicationErrorModal::HandleOutOfAttempts() {

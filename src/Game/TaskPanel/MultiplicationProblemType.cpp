@@ -4,7 +4,8 @@
 
 namespace Corvel::Multiplication {
 
-MultiplicationProblemType GetMultiplicationProblemType(const MultiplicationProblem& problem) {
+MultiplicationProblemType MultiplicationProblemTypeHelper::GetMultiplicationProblemType(
+    const MultiplicationProblem& problem) {
   using enum MultiplicationProblemType;
   const auto [smaller, larger] = std::minmax({problem.Multiplier1(), problem.Multiplier2()});
   if (smaller == 0) return ZERO;

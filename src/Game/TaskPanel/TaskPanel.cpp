@@ -1,6 +1,7 @@
 #include "Game/TaskPanel/TaskPanel.h"
 
 #include "Engine/Async/Waits.h"
+#include "Engine/Core/ScopeGuard.h"
 #include "Game/Infrastructure/States/State.h"
 #include "Game/TaskPanel/MultiplicationErrorModal.h"
 
@@ -11,7 +12,15 @@ Task<bool> TaskPanel::ResolveTask(MultiplicationProblem problem, ShowPanelFuncti
   current_ = InputMethodFor(problem.InputType());
   current_->Owner().Get<State>()->Set();
   co_await NextFrame();
-  co_return co_await current_->ResolveTask(problem, showFunction);
+  co_return co_await WithWayBack(current_->ResolveTask(problem, showFunction));
+}
+
+Task<bool> TaskPanel::WithWayBack(Task<bool> answer) const {
+  backButton->interactable = true;
+  const ScopeGuard nothingToCancel([button = backButton] {
+    if (button) button->interactable = false;
+  });
+  co_return co_await answer;
 }
 
 Task<> TaskPanel::OnWrongAnswerEntered() {
@@ -28,6 +37,10 @@ void TaskPanel::OnActivate() {
 
 Ref<ProblemInputMethodComponent> TaskPanel::InputMethodFor(InputType inputType) const {
   if (inputType != InputType::Input) return choiceInput;
+  return KeyBoardTaskPanel();
+}
+
+Ref<KeyboardInputTaskPanel> TaskPanel::KeyBoardTaskPanel() const {
   return useNewKeyboardVariable->Value() ? newKeyboardInput : keyboardInput;
 }
 

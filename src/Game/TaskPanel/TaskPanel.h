@@ -21,13 +21,19 @@ class TaskPanel final : public ReactiveBaseComponent {
 
   /// True for a right answer; cancelled by the back button.
   Task<bool> ResolveTask(MultiplicationProblem problem, ShowPanelFunction showFunction);
-  Task<bool> FixWrongAnswer() { return current_->FixWrongAnswer(); }
+  Task<bool> FixWrongAnswer() { return WithWayBack(current_->FixWrongAnswer()); }
   /// Ends when the child has closed the correction.
   Task<> OnWrongAnswerEntered();
+  /// A right answer holds nothing up.
+  static Task<> OnCorrectAnswerEntered() { co_return; }
+  /// The keypad that the stored switch chooses.
+  Ref<KeyboardInputTaskPanel> KeyBoardTaskPanel() const;
 
  private:
   void OnActivate() override;
 
+  /// The back button can be tapped only while there is an answer for it to cancel.
+  Task<bool> WithWayBack(Task<bool> answer) const;
   Ref<ProblemInputMethodComponent> InputMethodFor(InputType inputType) const;
 
   Ref<ProblemInputMethodComponent> current_;
