@@ -56,12 +56,12 @@ Vec2 HidingPlace(int stop) {
 
 Obstacle BlockTrail(SceneObject& sequence, const Trail& trail, int stop, int variation) {
   constexpr int Kinds = 3;
-  const Picture picture = fmt::format("obstacles/{}-{}", trail.place.id, variation % Kinds + 1);
+  const std::string picture = fmt::format("obstacles/{}-{}", trail.place.id, variation % Kinds + 1);
   auto body = At(Prop(trail.props, picture), Trail::Ahead(stop) - Vec2(0, 12));
   auto hiding = sequence.AddChild("Hiding")->Add<SetSkeletonAnimation>();
   hiding->skeletonAnimation = trail.monster;
   hiding->animations = {{.animation = MonsterAnimation("peek"), .trackIndex = 1, .loop = true}};
-  return {stop, body->Owner(), hiding->Owner()};
+  return {stop, body->Owner(), hiding->Owner(), picture + "-debris"};
 }
 
 void ApproachStage(SceneObject& sequence, const Trail& trail, const Obstacle& obstacle) {
@@ -101,9 +101,8 @@ void SwingStage(SceneObject& sequence, const Trail& trail, const Obstacle& obsta
 
   timeline->Add<ScaleTrack>(obstacle.body).Key(Hit, {1, 1}).Key(Bursts, {1.15F, 0.78F}, Ease::Out);
   Vanish(timeline, obstacle.body, Bursts);
-  const Picture piece = "obstacles/" + trail.place.id + "-debris";
-  Rubble(timeline, trail, obstacle.body->position, piece, Bursts);
-  auto debris = Hidden(Debris(trail.foreground, piece));
+  Rubble(timeline, trail, obstacle.body->position, obstacle.piece, Bursts);
+  auto debris = Hidden(Debris(trail.foreground, obstacle.piece));
   Appear(timeline, At(debris, obstacle.body->position + Vec2(0, 85)), Bursts - 0.03F);
   Vanish(timeline, obstacle.hiding, Hit);
 }

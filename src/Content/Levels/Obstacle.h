@@ -10,6 +10,8 @@ struct Obstacle {
   Ref<SceneObject> body;
   /// While this is active, the monster peeks from behind the body.
   Ref<SceneObject> hiding;
+  /// One of the pieces that it breaks into.
+  Picture piece;
 };
 
 /// Where the monster is while it hides before a stop.

@@ -170,7 +170,7 @@ void TheSwing(const Set& set, float start) {
   auto burst = set.world->Add<BindSkeletonEventToActiveState>();
   burst->skeletonAnimation = set.koala;
   burst->eventNames = {"hit"};
-  burst->target = At(Hidden(Debris(set.world, "obstacles/meadow-debris")), BoulderSpot + Vec2(0, 85));
+  burst->target = At(Hidden(Debris(set.world, "obstacles/meadow-1-debris")), BoulderSpot + Vec2(0, 85));
   burst->activate = true;
 
   const float rejoice = hit + 0.7F;

@@ -2,7 +2,7 @@
 
 from tools.art.cartoon.props import gold_star, leaf
 from tools.art.cartoon.shapes import ORANGE, WOOD, box, darker, gleam, inked, mirrored, oval, solid, spots
-from tools.art.obstacles.materials import ball, chip, pile
+from tools.art.obstacles.materials import ball, chip, pellet, pile
 from tools.art.svg import INK, RED, YELLOW, circle, group, line, path, rect
 
 SAND, WET_SAND = "#f8d488", "#e0a95c"
@@ -52,5 +52,8 @@ def coconuts():
     return fronds + pile(coconut, 66, 53)
 
 
-OBSTACLES = [sandcastle, treasure_chest, coconuts]
-DEBRIS = chip(SAND)
+OBSTACLES = [
+    (sandcastle, chip(SAND)),
+    (treasure_chest, pellet(YELLOW)),
+    (coconuts, pellet(darker(WOOD, 0.25))),
+]

@@ -1,8 +1,8 @@
 """What blocks the land of sweets."""
 
 from tools.art.cartoon.props import cherry, heart, sprinkles
-from tools.art.cartoon.shapes import CREAM, box, darker, fluff, gleam, inked, lighter, oval, solid
-from tools.art.obstacles.materials import droplet
+from tools.art.cartoon.shapes import CREAM, PINK, box, darker, fluff, gleam, inked, lighter, oval, solid
+from tools.art.obstacles.materials import brick, droplet, pellet
 from tools.art.svg import BLUE, WHITE, ellipse, group, line, path
 
 JELLY, CHOCOLATE = "#ff5d85", "#94583c"
@@ -47,5 +47,8 @@ def chocolate_bar():
     return inked(bar, CHOCOLATE) + squares + foil + wrapper
 
 
-OBSTACLES = [jelly, doughnut, chocolate_bar]
-DEBRIS = droplet(JELLY)
+OBSTACLES = [
+    (jelly, droplet(JELLY)),
+    (doughnut, pellet(PINK)),
+    (chocolate_bar, brick(CHOCOLATE)),
+]

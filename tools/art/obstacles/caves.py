@@ -2,7 +2,7 @@
 
 from tools.art.cartoon.props import crystal, sparkle
 from tools.art.cartoon.shapes import PINK, WOOD, darker, inked, mirrored, oval, solid
-from tools.art.obstacles.materials import block
+from tools.art.obstacles.materials import block, chip
 from tools.art.svg import YELLOW, around, group, line, outline, polygon, star
 
 ROCK, AMETHYST, AQUA = "#9a93c4", "#d58cf7", "#6fe3ee"
@@ -36,5 +36,12 @@ def geode():
     return shell + lining + teeth + sparkle(-6, -80, 16) + sparkle(16, -62, 7)
 
 
-OBSTACLES = [crystals, mine_cart, geode]
-DEBRIS = group(crystal(AMETHYST, 29, 10), x=-7, y=12, rotate=30)
+def shard(color):
+    return group(crystal(color, 29, 10), x=-7, y=12, rotate=30)
+
+
+OBSTACLES = [
+    (crystals, shard(AMETHYST)),
+    (mine_cart, shard(AQUA)),
+    (geode, chip(ROCK)),
+]

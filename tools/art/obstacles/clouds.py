@@ -2,7 +2,7 @@
 
 from tools.art.cartoon.props import RAINBOW, gold_star
 from tools.art.cartoon.shapes import PURPLE, darker, fluff, gleam, inked, mirrored, solid
-from tools.art.obstacles.materials import ball, droplet
+from tools.art.obstacles.materials import ball, droplet, splinter
 from tools.art.svg import BLUE, GREEN, INK, RED, YELLOW, group, line
 
 STORM = "#9fa8d8"
@@ -41,5 +41,8 @@ def balloons():
     return strings + "".join(ball(*balloon) for balloon in bunch) + weight
 
 
-OBSTACLES = [thundercloud, rainbow_gate, balloons]
-DEBRIS = solid(fluff(0, 0, 12, 9, 6), "#ffffff", shade="#d3dcfa", width=3.5)
+OBSTACLES = [
+    (thundercloud, droplet(BLUE)),
+    (rainbow_gate, gold_star(14)),
+    (balloons, splinter(PURPLE)),
+]

@@ -13,7 +13,7 @@ from tools.art.cartoon.shapes import (
     tube,
     turned,
 )
-from tools.art.obstacles.materials import block, chip
+from tools.art.obstacles.materials import block, brick, chip, pellet
 from tools.art.svg import YELLOW, YELLOW_SHADE, line, path
 
 CLAY, SANDSTONE = "#e9854f", "#f3c072"
@@ -53,5 +53,8 @@ def balancing_rocks():
     )
 
 
-OBSTACLES = [clay_jar, pyramid, balancing_rocks]
-DEBRIS = chip(CLAY)
+OBSTACLES = [
+    (clay_jar, chip(CLAY)),
+    (pyramid, brick(SANDSTONE)),
+    (balancing_rocks, pellet(CLAY)),
+]

@@ -2,7 +2,7 @@
 
 from tools.art.cartoon.props import leaf
 from tools.art.cartoon.shapes import PALE_WOOD, WOOD, darker, gleam, inked, mirrored, oval, solid, tube
-from tools.art.obstacles.materials import crack, grass, log_end, pile, splinter
+from tools.art.obstacles.materials import chip, crack, grass, log_end, pile, splinter
 from tools.art.svg import group, line
 
 BARK = "#a86f48"
@@ -39,5 +39,8 @@ def giant_acorn():
     return leaves + tube("M0 -146Q0 -162 12 -166", BARK, 9) + nut + crack(22, -90) + cap
 
 
-OBSTACLES = [log_pile, stump, giant_acorn]
-DEBRIS = splinter(PALE_WOOD)
+OBSTACLES = [
+    (log_pile, splinter(PALE_WOOD)),
+    (stump, splinter(BARK)),
+    (giant_acorn, chip("#e8a44e")),
+]

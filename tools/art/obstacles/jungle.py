@@ -2,7 +2,7 @@
 
 from tools.art.cartoon.props import leaf
 from tools.art.cartoon.shapes import CREAM, LEAF, ORANGE, WOOD, box, darker, inked, oval, solid, tube
-from tools.art.obstacles.materials import block, crate, grass
+from tools.art.obstacles.materials import block, brick, crate, grass, splinter
 from tools.art.svg import RED, group, line
 
 RUIN, BAMBOO = "#a9bba8", "#e3cf66"
@@ -39,5 +39,8 @@ def banana_crate():
     return fronds + crate(-6, 136, "#d99a55") + group(bunch, x=16, y=-158, scale=1.15)
 
 
-OBSTACLES = [ruin, bamboo_fence, banana_crate]
-DEBRIS = group(leaf(), x=-9, y=12, rotate=36, scale=0.8)
+OBSTACLES = [
+    (ruin, brick(RUIN)),
+    (bamboo_fence, splinter(BAMBOO)),
+    (banana_crate, splinter(WOOD)),
+]

@@ -35,6 +35,14 @@ def droplet(color):
     return inked("M5 -15Q16 4 9 11Q0 18 -9 10Q-17 -2 5 -15Z", color, 3.5) + gleam("M-5 4Q-5 0 -1 -3", 3)
 
 
+def pellet(color):
+    return inked(oval(0, 2, 13), color, 3.5) + gleam("M-7 0Q-6 -4 -2 -5", 3)
+
+
+def brick(color):
+    return inked(box(-14, -8, 28, 21, 4), color, 3.5) + gleam("M-8 -2H0", 3)
+
+
 def grass(x, color=LEAF):
     return group(inked("M-14 2L-19 -18L-7 -9L0 -27L6 -9L18 -19L14 2Z", color, 4), x=x)
 

@@ -2,7 +2,7 @@
 
 from tools.art.cartoon.props import flower
 from tools.art.cartoon.shapes import WOOD, box, lighter, solid, tube
-from tools.art.obstacles.materials import ball, chip, crack, crate, grass
+from tools.art.obstacles.materials import ball, chip, crack, crate, grass, pellet, splinter
 from tools.art.svg import GREEN, RED, YELLOW_SHADE, group, line, path
 
 STONE, HAY = "#cba68a", "#f9cf58"
@@ -36,5 +36,8 @@ def apple_crate():
     return heap + crate(-8, 132) + apple(78, -20, RED)
 
 
-OBSTACLES = [boulder, hay_bales, apple_crate]
-DEBRIS = chip(STONE)
+OBSTACLES = [
+    (boulder, chip(STONE)),
+    (hay_bales, splinter(HAY)),
+    (apple_crate, line("M0 -8L2 -15", width=3.5) + pellet(RED)),
+]

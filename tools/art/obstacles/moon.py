@@ -14,7 +14,7 @@ from tools.art.cartoon.shapes import (
     spots,
     tube,
 )
-from tools.art.obstacles.materials import ball, chip
+from tools.art.obstacles.materials import ball, brick, chip
 from tools.art.svg import (
     BLUE,
     GREY_SHADE,
@@ -62,5 +62,8 @@ def supply_pod():
     return legs + aerial + hull + inked(oval(0, -98, 28), YELLOW) + ball(0, -98, 18, BLUE)
 
 
-OBSTACLES = [meteorite, cheese, supply_pod]
-DEBRIS = chip(DUST) + circle(-3, -1, 4, darker(DUST, 0.35))
+OBSTACLES = [
+    (meteorite, chip(DUST) + circle(-3, -1, 4, darker(DUST, 0.35))),
+    (cheese, chip(CHEESE)),
+    (supply_pod, brick(HULL)),
+]

@@ -1,7 +1,7 @@
 """What blocks the snow."""
 
 from tools.art.cartoon.shapes import CREAM, SNOW, box, gleam, inked, solid
-from tools.art.obstacles.materials import ball, block, chip, pile
+from tools.art.obstacles.materials import ball, block, brick, chip, pellet, pile
 from tools.art.svg import RED, group, line, rect
 
 ICE, FROST = "#9fe0fa", "#c5d8f4"
@@ -33,5 +33,8 @@ def snow_fort():
     )
 
 
-OBSTACLES = [ice_block, snowballs, snow_fort]
-DEBRIS = chip(ICE)
+OBSTACLES = [
+    (ice_block, chip(ICE)),
+    (snowballs, pellet(SNOW)),
+    (snow_fort, brick(FROST)),
+]

@@ -13,7 +13,7 @@ from tools.art.cartoon.shapes import (
     spots,
     tube,
 )
-from tools.art.obstacles.materials import ball, barrel, droplet, grass
+from tools.art.obstacles.materials import ball, barrel, droplet, grass, pellet, splinter
 from tools.art.svg import GREY_SHADE, line
 
 MUD, SLIME, OLD_WOOD = "#9c7052", "#a8e04a", "#94805f"
@@ -47,5 +47,8 @@ def hollow_log():
     return tube("M56 -118L74 -152", OLD_WOOD, 16) + trunk + moss + mouth + grass(74, TEAL)
 
 
-OBSTACLES = [hollow_log, slime_barrel, bog_bubbles]
-DEBRIS = droplet(SLIME)
+OBSTACLES = [
+    (hollow_log, splinter(OLD_WOOD)),
+    (slime_barrel, droplet(SLIME)),
+    (bog_bubbles, pellet("#8fe3c0")),
+]

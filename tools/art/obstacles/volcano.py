@@ -1,7 +1,7 @@
 """What blocks the volcano."""
 
 from tools.art.cartoon.shapes import darker, fluff, inked, lighter, oval, solid, spots
-from tools.art.obstacles.materials import chip
+from tools.art.obstacles.materials import brick, chip, droplet
 from tools.art.svg import group, line, path, rect
 
 BASALT, LAVA = "#756b92", "#ff8a33"
@@ -42,5 +42,8 @@ def baby_volcano():
     return cone + inked(flow, LAVA) + line("M-26 -114Q0 -121 24 -114M14 -100V-76", "#ffe66b", 5) + smoke
 
 
-OBSTACLES = [lava_rock, basalt_columns, baby_volcano]
-DEBRIS = chip(BASALT) + line("M-6 -5L0 0L-2 7", LAVA, 3.5)
+OBSTACLES = [
+    (lava_rock, chip(BASALT) + line("M-6 -5L0 0L-2 7", LAVA, 3.5)),
+    (basalt_columns, brick(BASALT)),
+    (baby_volcano, droplet(LAVA)),
+]
