@@ -125,14 +125,14 @@ ROAD = Road(
 PAGE = Page(
     road=ROAD,
     paving=cobbled(ROAD, "#f58a4c", "#ecc9bc", "#dcb3ae", "#f5d9c8"),
-    monster=(1070, 330),
+    monster=(1085, 405),
     land=fields("#cf8f92", "#b87f8e", "#a47088"),
     skyline=[coral_tree().hazed(AIR, 0.25).scaled(0.17), lava_spring().hazed(AIR, 0.3).scaled(0.2)],
     landmarks=[
         (lava_lake(), 590, 596),
         (coral_tree().scaled(0.46), 175, 350),
         (egg_nest().scaled(0.7), 300, 660),
-        (lava_spring().scaled(0.52), 900, 320),
+        (lava_spring().scaled(0.52), 900, 300),
         (coral_tree().scaled(0.36), 1200, 715),
         (LAVA_POOL.scaled(0.6), 980, 690),
         (crystals("#ffa53c").scaled(0.45), 850, 610),
