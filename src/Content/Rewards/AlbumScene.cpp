@@ -22,13 +22,12 @@ const Vec2 RightPage{258, 6};
 /// A monster that has not been met yet is only a shadow.
 void ListEntry(SceneObject& list, const Place& place, bool met) {
   auto entry = list.AddChild(place.id);
-  auto monster = Scaled(At(Monster(entry, place), {0, -28}), 0.4F);
-  if (!met) {
-    // A tint can only darken, so a veil of paper softens the shadow.
-    monster->color = Color::Hex(0x101060);
-    At(Sized(Art(entry, "ui/white", Palette::Paper.WithAlpha(0.62F)), {116, 100}), {0, 16});
+  if (met) {
+    Scaled(At(Monster(entry, place), {0, -28}), 0.4F);
+  } else {
+    At(Art(entry, "monsters/" + place.id + "/silhouette", Color::Hex(0xcdc5dc)), {0, 20});
   }
-  At(Caption(entry, place.MonsterName(), {138, 30}, 23, Color::Hex(0xa59dba)), {0, -45});
+  At(Caption(entry, place.MonsterName(), {138, 30}, 23, Palette::SoftInk), {0, -45});
   auto tick = Hidden(At(Sized(Art(entry, "ui/tick"), {44, 44}), {46, -10}));
   tick->Owner().Add<ItemsListCheckbox>();
   PopIn(Entrance(tick), tick, 0.4F);

@@ -3,7 +3,8 @@
 import json
 
 from tools.art.json_file import save_json
-from tools.art.monsters.rig import build_skeleton
+from tools.art.monsters.cast import CAST
+from tools.art.monsters.rig import build_skeleton, save_silhouette
 
 
 def is_short(part, indent):
@@ -11,3 +12,5 @@ def is_short(part, indent):
 
 
 save_json("skeletons/monster.json", build_skeleton(), is_short)
+for place, monster in CAST.items():
+    save_silhouette(place, monster)

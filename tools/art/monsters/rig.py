@@ -1,12 +1,13 @@
 """Cuts the monsters into cropped pictures and hangs those on one skeleton."""
 
 import math
+import re
 
 from tools.art.bounds import bounds
 from tools.art.monsters.animations import ANIMATIONS
 from tools.art.monsters.cast import CAST
 from tools.art.monsters.monster import JOINTS
-from tools.art.svg import group, save, shadow
+from tools.art.svg import WHITE, group, save, shadow
 
 MARGIN = 2
 PARENTS = {
@@ -45,6 +46,12 @@ def attachment(picture, drawing, slot):
     save(picture, width, height, group(drawing, x=-left, y=-top))
     x, y = joint(bone_of(slot))
     return {"picture": picture, "x": left + width / 2 - x, "y": y - top - height / 2}
+
+
+def save_silhouette(place, monster):
+    """All in white, for the game to tint, with the feet at the bottom."""
+    blank = re.sub(r'(fill|stroke)="(?!none)[^"]*"', rf'\1="{WHITE}"', monster.posed())
+    save(f"monsters/{place}/silhouette", 120, 100, group(blank, x=60, y=98, scale=0.4))
 
 
 def skin(place, monster):
