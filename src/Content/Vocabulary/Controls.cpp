@@ -37,7 +37,7 @@ Ref<Button> BareButton(SceneObject& parent, std::string name, Vec2 size) {
 
 Ref<Button> FaceButton(SceneObject& parent, std::string name, Face face, Vec2 size) {
   auto button = BareButton(parent, std::move(name), size);
-  button->disabledColor = Palette::White.WithAlpha(0.2F);
+  button->disabledColor = Palette::White.WithAlpha(0);
   Stretch(Slab(button, SlabName(Face::Grey)));
 
   auto tint = button->Owner().Add<ButtonImage>();
