@@ -11,8 +11,8 @@
 #include "Content/Vocabulary/Sounds.h"
 #include "Content/World/Koala.h"
 #include "Content/World/Monster.h"
+#include "Content/World/Mood.h"
 #include "Engine/Motion/ParticleSystem.h"
-#include "Game/Animation/SetSkeletonAnimation.h"
 
 namespace Content {
 namespace {
@@ -37,14 +37,6 @@ void Landscape(SceneObject& page, const Place& place) {
     auto edge = Sized(Art(page, "ui/white", Palette::Paper), {MapPageGap, MapPageSize.y});
     At(edge, {side * (MapPageSize.x + MapPageGap) / 2, 0});
   }
-}
-
-/// A hidden object that has the character loop an animation while it is active.
-Ref<SceneObject> Mood(SkeletonAnimation& character, Ref<AnimationReferenceAsset> animation, int track) {
-  auto mood = Hidden(character.Owner().AddChild("Mood"))->Add<SetSkeletonAnimation>();
-  mood->skeletonAnimation = character;
-  mood->animations = {{std::move(animation), track, true}};
-  return mood->Owner();
 }
 
 void Cheer(SkeletonAnimation& character, int track) {

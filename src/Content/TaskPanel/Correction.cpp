@@ -6,6 +6,7 @@
 #include "Content/Vocabulary/Sounds.h"
 #include "Content/Vocabulary/Sparkles.h"
 #include "Content/World/Koala.h"
+#include "Content/World/Mood.h"
 #include "Engine/Text/TextWidthFitter.h"
 
 namespace Content {
@@ -124,13 +125,18 @@ void Proceed(Modal& modal, SceneObject& board) {
   Sound(modal.showProceedButtonTimeline, SpeakerOf(modal), "pop");
 }
 
-void SadKoala(Modal& modal, SceneObject& content) {
-  auto koala = At(Koala(content, "sad"), {-496, -342});
-  Vanish(modal.showModalTimeline, koala, 0);
+/// It thinks along, and droops only when the last heart has gone.
+void Companion(Modal& modal, SceneObject& content) {
+  auto koala = At(Koala(content), {-462, -336});
+  auto thinking = Mood(koala, KoalaAnimation("think"), KoalaTrack::Mood);
+  auto sad = Mood(koala, KoalaAnimation("sad"), KoalaTrack::Acting);
+  Appear(modal.showModalTimeline, thinking);
+  Vanish(modal.showModalTimeline, sad, 0);
+  SlideIn(modal.showModalTimeline, koala, {-160, 0}, 0, 0.35F);
+
   modal.showKoalaTimeline = Timeline(modal.Owner());
-  Appear(modal.showKoalaTimeline, koala);
-  FadeIn(modal.showKoalaTimeline, koala, 0, 0.1F);
-  SlideIn(modal.showKoalaTimeline, koala, {0, -360});
+  Vanish(modal.showKoalaTimeline, thinking, 0);
+  Appear(modal.showKoalaTimeline, sad);
   Sound(modal.showKoalaTimeline, SpeakerOf(modal), "sad");
 }
 
@@ -160,7 +166,7 @@ Ref<MultiplicationErrorModal> Correction(SceneObject& root) {
   auto board = At(Slab(content, "board", {868, 476}), {30, 15});
   Lesson(modal, board);
   Proceed(modal, board);
-  SadKoala(modal, content);
+  Companion(modal, content);
   ComeAndGo(modal, content, board);
   return modal;
 }

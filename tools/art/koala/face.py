@@ -38,7 +38,6 @@ def brows():
         "raised": "M-42 -231Q-32 -240 -21 -234M45 -234Q56 -240 65 -231",
         "sad": "M-43 -225Q-31 -226 -22 -234M46 -234Q55 -226 67 -225",
         "keen": "M-42 -233L-20 -225M44 -225L66 -233",
-        "puzzled": "M-42 -228L-21 -227M45 -234Q56 -242 66 -232",
     }
     return {name: line(d, width=4) for name, d in curves.items()}
 
@@ -52,7 +51,7 @@ def _expressions():
         "smile": _open_mouth("M-18 -6Q0 0 18 -6Q14 15 0 15Q-14 15 -18 -6Z", ellipse(0, 9, 8, 4, TONGUE)),
         "laugh": _open_mouth("M-23 -8Q0 -1 23 -8Q20 21 0 21Q-20 21 -23 -8Z", ellipse(0, 13, 11, 6, TONGUE)),
         "sad": line("M-11 8Q0 0 11 8", width=4),
-        "hmm": line("M-8 7Q2 8 12 2", width=4),
+        "hmm": line("M-10 3Q2 12 13 0", width=4),
         "grit": path("M-19 -4Q0 2 21 -6Q18 12 1 12Q-16 12 -19 -4Z", WHITE, **THIN),
     }
 

@@ -85,7 +85,7 @@ def wave():
 
 def think():
     clip = _breathing(2.4)
-    clip.face((0, "up", "puzzled", "hmm"))
+    clip.face((0, "up", "raised", "hmm"))
     clip.rotate("torso", *clip.sway((1, 1)))
     clip.rotate("head", *clip.sway((7, 2), lag=0.15))
     clip.rotate("ear-back", *clip.sway((9, 3), lag=0.3))
