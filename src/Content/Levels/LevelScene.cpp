@@ -126,7 +126,7 @@ void Bookkeeping(SceneObject& actions, const Level& level) {
 
 void Goal(SceneObject& actions, const Level& level) {
   const Trail& trail = level.trail;
-  auto flag = At(Scaled(Prop(trail.props, "ui/flag"), 1.7F), Trail::Stop(trail.goal) + Vec2(-250, 44));
+  auto flag = At(Scaled(Prop(trail.props, "ui/flag"), 1.7F), Trail::Stop(trail.goal) + Vec2(-190, 44));
   Sway(flag, 1.5F, 2);
 
   auto stages = NestedSequence(actions, "Goal");
@@ -160,6 +160,8 @@ void LevelScene(SceneObject& root, LevelDescriptor id) {
   const Level level = SetUp(root, id);
   const TaskPanelKit panel = TaskPanelScreen(root);
   GiveWayTo(panel.correction, level.trail.koala);
+  GiveWayTo(panel.correction, level.trail.monster);
+  GiveWayTo(panel.correction, level.trail.props);
 
   // The problems and the candies count on the opening being the only stage before the first action.
   auto actions = root.AddChild("Actions")->Add<Actions>();

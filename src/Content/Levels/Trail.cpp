@@ -24,7 +24,8 @@ namespace Content {
 namespace {
 
 constexpr float WalkingSpeed = 310;
-constexpr float StopSpacing = 760;
+/// Near enough for the next obstacle to lie wholly behind the task panel or a board.
+constexpr float StopSpacing = 660;
 constexpr Vec2 Offstage{-800, TrailHeight};
 
 /// The road has a knot offstage, one at every stop, and two bends between stops.

@@ -14,9 +14,9 @@ Board BoardFor(SceneObject& sequence, SceneObject& stage) {
   constexpr float Ready = 1.1F;
   auto screen = Screen(sequence, "Board", Layer::Panel);
   auto sounds = Speaker(screen, Bus::Actions);
-  auto sheet = Hidden(At(screen->AddChild("Sheet"), {196, 30}));
+  auto sheet = Hidden(At(screen->AddChild("Sheet"), {182, 8}));
   auto card = Card(sheet, Board::Size);
-  auto foot = Hidden(At(sheet->AddChild("Proceed"), {0, -Board::Size.y / 2 - 16}));
+  auto foot = Hidden(At(sheet->AddChild("Proceed"), {0, -Board::Size.y / 2 + 18}));
   PopIn(Entrance(foot), foot);
 
   auto show = Timeline(stage);

@@ -8,7 +8,7 @@ namespace Content {
 
 /// The sheet on which a level teaches something, beside the koala at the start of the trail.
 struct Board {
-  static constexpr Vec2 Size{850, 610};
+  static constexpr Vec2 Size{850, 640};
 
   Ref<SceneObject> card;
   Ref<Button> proceedButton;

@@ -56,7 +56,7 @@ void BothWays(SceneObject& group, int order) {
 }
 
 Ref<SceneObject> ListLayout(SceneObject& parent, int rows) {
-  auto layout = Column(parent, rows < 4 ? 40 : 14);
+  auto layout = Scaled(Column(parent, rows < 4 ? 40 : 14), 0.96F);
   for (int order = 0; order < rows; ++order) {
     auto row = Row(layout, 14);
     // Sums follow the numbers format, for which the whole layout is mirrored, and not the language.
@@ -77,7 +77,7 @@ Ref<SceneObject> OneFactLayout(SceneObject& parent) {
 }
 
 void Titles(SceneObject& card, NewProblems& display) {
-  auto titles = Pin(card.AddChild("Titles"), Edge::Top, {0, 58});
+  auto titles = Pin(card.AddChild("Titles"), Edge::Top, {0, 72});
   const auto title = [&](LocalizedString words) {
     return Caption(titles, std::move(words), {620, 68}, 46)->Owner().Add<State>();
   };
@@ -85,7 +85,7 @@ void Titles(SceneObject& card, NewProblems& display) {
   display.rememberNewFactTitle = title({"facts.rememberOne"});
   titles->Add<StateMachine>()->initialState = display.rememberNewFactsTitle;
   for (const float side : {-1.F, 1.F}) {
-    Sway(At(Scaled(Art(titles, "ui/star-big"), 0.6F), {side * 356, 0}), side * 12, 1.8F);
+    Sway(At(Scaled(Art(titles, "ui/star-big"), 0.6F), {side * 346, 0}), side * 12, 1.8F);
   }
 }
 
@@ -100,7 +100,7 @@ void NewFactsStages(SceneObject& sequence, const std::vector<Fact>& facts) {
   auto display = board.card->Add<NewProblems>();
   display->problems = facts;
   Titles(board.card, display);
-  auto middle = At(board.card->AddChild("Facts"), {0, -22});
+  auto middle = At(board.card->AddChild("Facts"), {0, -20});
   display->newProblemsLayout = Hidden(ListLayout(middle, static_cast<int>(facts.size())));
   display->newOneProblemLayout = Hidden(OneFactLayout(middle));
 }

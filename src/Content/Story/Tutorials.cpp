@@ -117,7 +117,7 @@ void TutorialStages(SceneObject& sequence, int table) {
   const Trick& trick = TrickOf(table);
   auto stage = Stage<TutorialStage>(sequence, "Tutorial");
   const Board board = BoardFor(sequence, stage);
-  Pin(Paragraph(board.card, {trick.line}, {770, 92}, 36), Edge::Top, {0, 62});
+  Pin(Paragraph(board.card, {trick.line}, {750, 100}, 36), Edge::Top, {0, 86});
   stage->tutorialTimeline = Lesson(stage, board.card, trick, false);
   stage->arabicNumbersTutorialTimeline = Lesson(stage, board.card, trick, true);
   stage->proceedButtonTimeline = board.showTimeline;
