@@ -5,6 +5,7 @@
 #include "Content/Vocabulary/Labels.h"
 #include "Content/Vocabulary/Motion.h"
 #include "Content/Vocabulary/Placement.h"
+#include "Content/Vocabulary/Ribbon.h"
 #include "Content/Vocabulary/Shapes.h"
 #include "Content/World/Koala.h"
 #include "Engine/Timeline/KeyFrameTracks.h"
@@ -37,9 +38,7 @@ void CelebrationStage(SceneObject& sequence, const Trail& trail) {
   auto screen = Hidden(Screen(sequence, "Cheers", Layer::Panel));
   Appear(timeline, screen);
   Pin(Confetti(screen), Edge::Bottom, {0, 0});
-  auto banner = At(screen->AddChild("Banner"), {0, 200});
-  Outlined(Caption(banner, {"level.wellDone"}, {700, 150}, 112, Palette::Yellow), 9);
-  for (const float side : {-1.F, 1.F}) Sway(At(Art(banner, "ui/star-big"), {side * 420, 6}), side * 14, 1.2F);
+  auto banner = At(Scaled(Ribbon(screen, {"level.wellDone"}), 0.85F), {0, 190});
   PopIn(timeline, banner, 0.1F, 0.45F);
 }
 

@@ -8,6 +8,7 @@
 #include "Content/Parents/WebLinks.h"
 #include "Content/Vocabulary/Dialogs.h"
 #include "Content/Vocabulary/Navigation.h"
+#include "Content/Vocabulary/Ribbon.h"
 #include "Content/Vocabulary/Sounds.h"
 #include "Content/World/Koala.h"
 #include "Content/World/Monster.h"
@@ -21,27 +22,25 @@ namespace {
 
 Ref<SkeletonAnimation> Meadow(SceneObject& root) {
   const Place& meadow = PlaceNamed("meadow");
-  Scenery(root, meadow);
+  Scenery(root, meadow, {.variation = 2, .sun = {-535, 265}});
   At(Monster(root, meadow), {400, TrailHeight});
   return At(Koala(root, "wave"), {-380, TrailHeight});
 }
 
 void GameTitle(SceneObject& screen) {
-  auto banner = Pin(screen.AddChild("Banner"), Edge::Top, {0, 150});
-  Outlined(Caption(banner, {"game.title"}, {900, 170}, 136, Palette::Yellow), 10);
-  Sway(At(Art(banner, "ui/star-big"), {-470, 20}), 10, 2.6F);
-  Sway(At(Art(banner, "ui/star-big"), {470, 20}), -10, 2.6F);
+  auto banner = At(Ribbon(screen, {"game.title"}), {0, 190});
   Sway(banner, 1.2F, 5);
-  SlideIn(Entrance(banner), banner, {0, 300}, 0, 0.6F);
+  SlideIn(Entrance(banner), banner, {0, 420}, 0, 0.6F);
 }
 
 /// Once pressed it is out of reach, and shrinks away as `leaving` plays.
 Ref<Button> StartButton(SceneObject& screen, TimelinePlayer& leaving) {
-  auto spot = At(screen.AddChild("Start"), {0, -70});
+  auto spot = At(screen.AddChild("Start"), {0, -90});
   Spin(Art(spot, "ui/rays", Palette::White.WithAlpha(0.7F)));
   auto beating = spot->AddChild("Beating");
   Pulse(beating);
-  auto button = IconButton(beating, "StartButton", "play", Face::Green, {260, 170});
+  auto button = BareButton(beating, "StartButton", {240, 240});
+  Art(button, "ui/play");
   spot->untilDestroyed +=
       button->clicked.Subscribe([group = Fader(spot)] { group->receivesPointer = false; });
   PopOut(leaving, spot, 0, 0.3F);
@@ -77,8 +76,8 @@ void StartPlayingScene(SceneObject& root) {
   PlayMusic("music-map");
   auto koala = Meadow(root);
   auto screen = Screen(root, "Controls");
-  GameTitle(screen);
   SetOff(screen, koala);
+  GameTitle(screen);
   ParentsButton(screen);
   Pin(YarrowdalePromotion(screen), Edge::BottomLeft, {66, 63});
   root.Add<NumbersFormatInitializer>()->numbersFormatDialogTemplate = NumbersFormatDialog();

@@ -51,7 +51,7 @@ struct Set {
 Set BuildSet(SceneObject& root) {
   const Place& meadow = PlaceNamed("meadow");
   Set set{.world = root.AddChild("World")};
-  Scenery(set.world, meadow);
+  Scenery(set.world, meadow, {.sun = {-470, 230}});
   set.monster = Scaled(Monster(set.world, meadow), 0.85F);
   set.boulder = Prop(set.world, "obstacles/meadow-1")->Owner();
   set.koala = At(WalkingKoala(set.world), Offstage);

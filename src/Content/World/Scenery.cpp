@@ -23,12 +23,6 @@ void Strip(SceneObject& layer, Picture picture, Vec2 bottom) {
   At(Prop(layer, picture), bottom)->tiled = true;
 }
 
-void Sky(SceneObject& parent, const Place& place) {
-  auto sky = Depth(parent, 1);
-  Strip(sky, place.PictureOf("sky"), {0, -480});
-  At(Art(sky, place.PictureOf("sun")), {-250, 190});
-}
-
 void Clouds(SceneObject& parent, const Place& place, float length) {
   constexpr float FollowSpeed = 0.9F;
   constexpr std::array Heights{170.F, 250.F, 205.F, 275.F};
@@ -61,8 +55,10 @@ void Breeze(SceneObject& host) {
 void Scenery(SceneObject& parent, const Place& place, SceneryPlan plan) {
   auto scenery = parent.AddChild("Scenery");
   const float shift = static_cast<float>(plan.variation) * 370;
-  Sky(scenery, place);
+  Strip(Depth(scenery, 1), place.PictureOf("sky"), {0, -480});
   Clouds(scenery, place, plan.length);
+  // In front of the clouds, which would hide its face.
+  At(Art(Depth(scenery, 1), place.PictureOf("sun")), plan.sun);
   Strip(Depth(scenery, 0.8F), place.PictureOf("far"), {shift, -200});
   Strip(Depth(scenery, 0.5F), place.PictureOf("middle"), {-shift, -240});
   Strip(scenery, place.PictureOf(plan.variation % 2 == 0 ? "ground-1" : "ground-2"), {0, -480});

@@ -13,6 +13,8 @@ struct SceneryPlan {
   int variation = 0;
   /// How far to the right of the origin the camera will travel.
   float length = 0;
+  /// Where the sun stands, clear of whatever the scene puts into the sky.
+  Vec2 sun{-270, 240};
 };
 
 /// A place seen from the side, in layers that lag behind the camera the farther away they are.
