@@ -12,6 +12,7 @@
 #include "Content/Vocabulary/Motion.h"
 #include "Content/Vocabulary/Navigation.h"
 #include "Content/Vocabulary/Placement.h"
+#include "Content/Vocabulary/Ribbon.h"
 #include "Content/Vocabulary/Shapes.h"
 #include "Content/Vocabulary/Sounds.h"
 #include "Engine/Drawing/RectMask.h"
@@ -68,15 +69,15 @@ void PartyStage(SceneObject& sequence, const Party& party, AudioSource& sounds) 
   Sound(timeline, sounds, "cheer", gathered + 0.6F);
 
   auto screen = Screen(sequence, "Honours");
-  auto banner = At(Outlined(Caption(screen, {"finale.title"}, {900, 110}, 84, Palette::Yellow), 8), {0, 302});
+  auto banner = At(Scaled(Ribbon(screen, {"finale.title"}), 0.52F), {0, -296});
   PopIn(timeline, banner, gathered + 0.3F, 0.5F);
   for (const float delay : {0.F, 1.2F}) {
     Appear(timeline, Hidden(Pin(Confetti(screen), Edge::Bottom, {0, 0})), gathered + delay);
   }
-  auto spot = ButtonSpot(screen, timeline, gathered + 2.2F);
+  auto spot = At(ButtonSpot(screen, timeline, gathered + 2.2F), {400, -300});
   auto beating = spot->AddChild("Beating");
   Pulse(beating);
-  stage->proceedButton = IconButton(beating, "ProceedButton", "camera", Face::Green, {226, 104});
+  stage->proceedButton = IconButton(beating, "ProceedButton", "camera", Face::Green, {180, 96});
 
   auto clear = Scripted(sequence, "Clear");
   Vanish(clear, spot, 0);

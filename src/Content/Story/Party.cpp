@@ -24,17 +24,17 @@ constexpr float PodiumTop = Floor + 176;
 constexpr int FrontRow = 6;
 
 void Decorate(SceneObject& parent) {
-  for (int swag = -2; swag <= 2; ++swag) {
-    Bob(At(Art(parent, "story/bunting"), {static_cast<float>(swag) * 420, 296}), {0, 3}, 2);
+  for (const float x : {-630.F, -210.F, 210.F, 630.F}) {
+    Bob(At(Art(parent, "story/bunting"), {x, 296}), {0, 3}, 2);
   }
   for (const float x : {-570.F, 570.F}) Sway(At(Prop(parent, "story/balloons"), {x, PodiumTop}), x / 140, 3);
   At(Prop(parent, "story/podium"), {0, PodiumTop - 156});
 }
 
 void Trophy(SceneObject& parent) {
-  auto trophy = At(parent.AddChild("Trophy"), {0, 166});
+  auto trophy = At(parent.AddChild("Trophy"), {0, 252});
   Radiance(trophy, 720);
-  Bob(Scaled(Art(trophy, "ui/trophy"), 0.72F), {0, 10}, 1.6F);
+  Bob(Scaled(Art(trophy, "ui/trophy"), 0.68F), {0, 8}, 1.6F);
   PopIn(Entrance(trophy), trophy, 0, 0.5F);
 }
 
