@@ -25,7 +25,17 @@ Ref<Button> LeadsBack(Ref<Button> button) {
 void OpeningCurtain(SceneObject& root) {
   auto curtain = Screen(root, "Curtain", Layer::Curtain);
   Stretch(Art(curtain, "ui/white", Camera::Sky));
-  FadeOut(Entrance(curtain), curtain, 0, 0.25F);
+  auto opening = Entrance(curtain);
+  // Or a pause in the first moments would leave its menu behind the curtain.
+  opening->ignoresTimeScale = true;
+  FadeOut(opening, curtain, 0.15F, 0.25F);
+  if (const auto picture = std::exchange(LoadingPicture(), std::nullopt)) {
+    PopOut(opening, At(Art(curtain, *picture), LoadingPicturePlace), 0, 0.3F);
+  }
+}
+
+std::optional<Picture>& LoadingPicture() {
+  return Lazy([] { return std::optional<Picture>(); });
 }
 
 }  // namespace Content

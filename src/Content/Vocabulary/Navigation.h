@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "Content/Assets/Scenes.h"
 #include "Content/Vocabulary/Controls.h"
 
@@ -10,5 +12,10 @@ Ref<Button> LeadsBack(Ref<Button> button);
 
 /// Lets a scene emerge from the colour of the loading screen instead of cutting in.
 void OpeningCurtain(SceneObject& root);
+
+/// The picture that the loading scene is showing. A load is over in a few frames, in which it would only
+/// flash, so the curtain takes it over and sees it off.
+std::optional<Picture>& LoadingPicture();
+inline const Vec2 LoadingPicturePlace{0, 50};
 
 }  // namespace Content
