@@ -50,7 +50,7 @@ TEST_F(BetaClubJourney, AParentTriesUntilTheServerHasTheAddress) {
                     Key("clientapp-appId"), Key("clinetapp-installId"), Key("clinetapp-localeCode")});
   EXPECT_THAT(server.Requests(),
               AllOf(SizeIs(3), Each(FieldsAre("POST", Path, _, headers, R"({"Email":"ada@example.com"})"))));
-  EXPECT_THAT(reports, SizeIs(1));
+  EXPECT_THAT(game->happenings.reports, SizeIs(1));
 }
 
 TEST_F(BetaClubJourney, ARequestThatGetsNoAnswerCanBeLeftAndStillCountsLater) {

@@ -28,7 +28,7 @@ TEST_F(RatingAndPromotionsJourney, TheRatingDialogComesOnceAndOpensTheStore) {
 TEST_F(RatingAndPromotionsJourney, ABrokenListOfRatingLevelsIsReportedAndLeavesTheMapFree) {
   LaunchAtMap({.level = "2.6"}, {{"RateUs.LevelsToShowRateUsDialog3", R"({"LevelConfigs":[7]})"}});
   EXPECT_TRUE(CanTap("Point6"));
-  EXPECT_THAT(reports, SizeIs(1));
+  EXPECT_THAT(game->happenings.reports, SizeIs(1));
 }
 
 TEST_F(RatingAndPromotionsJourney, TheReviewIsOfferedAfterTheGameUntilTheGateIsPassed) {
@@ -85,7 +85,7 @@ TEST_F(RatingAndPromotionsJourney, NothingIsPromotedEarlyInTheGameOrWithBothSwit
 
   LaunchAtMap({.level = "1.5"}, {{"YdlButton.Enabled", true}, {"FhButton.Enabled", true}});
   EXPECT_FALSE(CanTap("YarrowdaleButton") || CanTap("FernhollowButton"));
-  EXPECT_THAT(reports, ElementsAre(HasSubstr("[TryNewGame]")));
+  EXPECT_THAT(game->happenings.reports, ElementsAre(HasSubstr("[TryNewGame]")));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ class WholeJourney : public JourneyOf<Playtest::Traveller>, public testing::With
 
 TEST_P(WholeJourney, LeadsFromAFreshInstallToTheFinale) {
   // The frames of a slow device make the journey three times as quick.
-  Launch({.frameTime = 0.05F});
+  Launch({.slowness = 3});
   ChooseMode();
   ASSERT_EQ(game->Stored("GameState.GameMode"), NameOf(GetParam()));
 
@@ -38,6 +38,7 @@ TEST_P(WholeJourney, LeadsFromAFreshInstallToTheFinale) {
     }
   }
   EXPECT_EQ(game->Stored("GameCompleted"), "1");
+  EXPECT_THAT(game->happenings.reports, testing::IsEmpty());
   EXPECT_THAT(proofreader.Misfits(), testing::IsEmpty());
 }
 

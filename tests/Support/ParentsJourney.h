@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/Core/Log.h"
 #include "Support/Journey.h"
 #include "playtest/TemporaryFolder.h"
 
@@ -43,12 +42,6 @@ class ParentsJourney : public Journey {
 
   const std::vector<std::string>& Urls() const { return game->happenings.urls; }
 
-  /// The log's lines about handled exceptions.
-  std::vector<std::string> reports;
-
  private:
-  Engine::Subscription listening_ = Engine::Log::Written().Subscribe([this](const Engine::LogEntry& entry) {
-    if (entry.message.starts_with("Report exception.")) reports.push_back(entry.message);
-  });
   Playtest::TemporaryFolder folder_;
 };

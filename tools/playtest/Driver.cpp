@@ -41,6 +41,7 @@ Driver::Driver(Options options) : options_(std::move(options)) {
   if (options_.data.empty()) options_.data = temporaryData_.emplace().path;
   listening_ = Log::Written().Subscribe([this](const LogEntry& entry) {
     if (entry.IsError()) happenings.errors.push_back(entry.message);
+    if (entry.message.starts_with("Report exception.")) happenings.reports.push_back(entry.message);
   });
   Start();
 }
@@ -138,7 +139,7 @@ void Driver::Restart() {
 
 long Driver::FramesIn(float seconds) const {
   if (!(seconds >= 0)) throw std::invalid_argument("a time cannot be negative");
-  return std::lround(seconds / options_.frameTime);
+  return std::lround(seconds / StepTime());
 }
 
 void Driver::Start() {
@@ -155,16 +156,16 @@ void Driver::WaitWhileLoading() {
   };
   for (long frames = FramesIn(10); isLoading(); --frames) {
     if (frames == 0) throw std::runtime_error("the game does not get past " + scene_);
-    Wait(options_.frameTime);
+    Wait(StepTime());
   }
 }
 
 void Driver::Step() {
   // A server answers in real time, so game time must not run away from it.
   if (Service<IHttpClient>().HasRequestInFlight())
-    std::this_thread::sleep_for(std::chrono::duration<float>(options_.frameTime));
-  application_->RunFrame(options_.frameTime);
-  secondsPlayed_ += options_.frameTime;
+    std::this_thread::sleep_for(std::chrono::duration<float>(StepTime()));
+  application_->RunFrame(StepTime());
+  secondsPlayed_ += StepTime();
   // Layouts settle as a frame is drawn, and the game may read where they put things.
   VisitVisuals([](Visual&, const Appearance&) {});
   scene_ = SceneManager::Instance().ActiveScene().name;
@@ -172,7 +173,7 @@ void Driver::Step() {
 }
 
 void Driver::RequireRunning() const {
-  if (!IsRunning()) throw std::runtime_error("the game has quit");
+  if (!IsRunning()) throw GameHasQuit();
 }
 
 }  // namespace Playtest

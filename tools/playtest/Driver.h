@@ -13,10 +13,16 @@
 
 namespace Playtest {
 
+struct GameHasQuit final : std::runtime_error {
+  GameHasQuit() : std::runtime_error("the game has quit") {}
+};
+
 /// Plays the real game without a window, in fixed steps and as fast as it can. Input goes through
 /// the hit test that a finger goes through. Whatever cannot be carried out throws.
 class Driver final {
  public:
+  static constexpr float FrameTime = 1.F / 60;
+
   explicit Driver(Options options = {});
 
   void Wait(float seconds);
@@ -49,6 +55,7 @@ class Driver final {
   Happenings happenings;
 
  private:
+  float StepTime() const { return FrameTime * static_cast<float>(options_.slowness); }
   long FramesIn(float seconds) const;
   void Start();
   void WaitWhileLoading();

@@ -17,6 +17,8 @@ struct Happenings {
   std::vector<AnalyticsEvent> events;
   std::vector<std::string> urls;
   std::vector<std::string> errors;
+  /// The log's lines about exceptions that were handled.
+  std::vector<std::string> reports;
 };
 
 }  // namespace Playtest

@@ -13,8 +13,8 @@ struct Options {
   std::string data;
   std::uint32_t seed = 1;
   Engine::Vec2 size{1280, 720};
-  /// The seconds that a frame lasts: more on a slow device.
-  float frameTime = 1.F / 60;
+  /// A slow device shows fewer and longer frames: each lasts as long as this many usual ones.
+  int slowness = 1;
   /// The device's language.
   std::string language = "en";
   /// The active level to store before the game starts, as "2.6"; the stored one when empty.

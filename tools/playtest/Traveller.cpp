@@ -10,6 +10,7 @@ namespace {
 
 /// Several times what the longest level takes, mistakes included.
 constexpr float PatienceWithAScene = 900;
+constexpr int GlancesUntilBored = 50;
 /// The point that the koala is walking to cannot be tapped yet.
 constexpr float TimeForTheMapToSettle = 2;
 
@@ -26,13 +27,8 @@ std::vector<SeenTarget> MapPoints(const Sight& sight) {
 void Traveller::MoveOn() {
   const Sight sight = game->Look();
   proofreader.Read(sight);
-  if (Asks(sight)) {
-    Happens(shareOfMistakes) ? AnswerWrongly() : AnswerRightly();
-  } else if (const auto ways = WaysOn(sight); !ways.empty()) {
-    game->Tap(AnyOf(ways).pixel);
-  } else if (!MapPoints(sight).empty()) {
-    StartFurthestLevel();
-  }
+  idleGlances_ = DoTheObvious(sight) ? 0 : idleGlances_ + 1;
+  if (idleGlances_ > GlancesUntilBored) TryAnything(sight);
   game->Wait(GlanceTime);
 }
 
@@ -45,6 +41,19 @@ void Traveller::LeaveScene() {
   WaitUntil("a way out", hasLeft, PatienceWithAScene);
 }
 
+bool Traveller::DoTheObvious(const Sight& sight) {
+  if (Asks(sight)) {
+    Happens(shareOfMistakes) ? AnswerWrongly() : AnswerRightly();
+  } else if (const auto ways = WaysOn(sight); !ways.empty()) {
+    game->Tap(AnyOf(ways).pixel);
+  } else if (!MapPoints(sight).empty()) {
+    StartFurthestLevel();
+  } else {
+    return false;
+  }
+  return true;
+}
+
 std::vector<SeenTarget> Traveller::WaysOn(const Sight& sight) const {
   static const std::set<std::string> Names{"StartButton", "ProceedButton", "TouchTarget", "OkButton",
                                            "CancelButton"};
@@ -54,6 +63,12 @@ std::vector<SeenTarget> Traveller::WaysOn(const Sight& sight) const {
     if (Names.contains(target.name) || (target.name == "BackButton" && !IsInLevel())) ways.push_back(target);
   }
   return ways;
+}
+
+void Traveller::TryAnything(Sight sight) {
+  static const std::set<std::string> GivingUp{"PauseButton", "BackButton", "RestartButton"};
+  std::erase_if(sight.targets, [](const SeenTarget& target) { return GivingUp.contains(target.name); });
+  if (!sight.targets.empty()) game->Tap(AnyOf(sight.targets).pixel);
 }
 
 /// Only trying tells an open point from a locked one, which leaves the map as it is.

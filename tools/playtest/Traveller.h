@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Services/Random.h"
+#include "playtest/Chance.h"
 #include "playtest/Proofreader.h"
 #include "playtest/Pupil.h"
 
@@ -27,14 +27,18 @@ class Traveller : public Pupil {
 
   template <class T>
   T AnyOf(const std::vector<T>& choices) {
-    return choices.at(static_cast<std::size_t>(chance_.Range(0, static_cast<int>(choices.size()))));
+    return Playtest::AnyOf(chance_, choices);
   }
 
   Engine::Random chance_;
 
  private:
+  bool DoTheObvious(const Sight& sight);
   std::vector<SeenTarget> WaysOn(const Sight& sight) const;
+  void TryAnything(Sight sight);
   void StartFurthestLevel();
+
+  int idleGlances_ = 0;
 };
 
 }  // namespace Playtest
