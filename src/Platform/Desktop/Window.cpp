@@ -1,5 +1,6 @@
 #include "Platform/Desktop/Window.h"
 
+#include <algorithm>
 #include <string_view>
 #include <thread>
 

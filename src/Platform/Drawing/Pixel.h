@@ -18,14 +18,6 @@ constexpr Pixel Premultiplied(unsigned red, unsigned green, unsigned blue, unsig
 
 Pixel Premultiplied(Engine::Color color);
 
-/// Goes from one pixel to another as `weight` goes from 0 to 256, two channels to a multiplication.
-constexpr Pixel Mix(Pixel from, Pixel to, unsigned weight) {
-  const auto mixPair = [weight](Pixel a, Pixel b) {
-    return ((a & 0xff00ffU) * (256 - weight) + (b & 0xff00ffU) * weight + 0x800080U) & 0xff00ff00U;
-  };
-  return mixPair(from, to) >> 8U | mixPair(from >> 8U, to >> 8U);
-}
-
 /// Lays `count` pixels, multiplied by `tint`, over those of `target`.
 void BlendRow(Pixel* target, const Pixel* source, int count, Pixel tint);
 

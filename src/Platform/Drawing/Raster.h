@@ -1,6 +1,6 @@
 #pragma once
 
-#include <algorithm>
+#include <span>
 #include <vector>
 
 #include "Engine/Core/Math.h"
@@ -14,26 +14,16 @@ using Pixels = glm::ivec2;
 
 /// The pixels that a picture or a bitmap source was turned into, in rows from the top.
 struct Raster {
-  /// `Sample` counts in fractions of a pixel.
-  static constexpr int Unit = 1 << 16;
-
-  explicit Raster(Pixels extent) : size(extent), pixels(static_cast<std::size_t>(extent.x) * extent.y) {}
+  /// Spare pixels after the last row let sampling read the neighbours of any pixel without a check.
+  explicit Raster(Pixels extent)
+      : size(extent), pixels(static_cast<std::size_t>(extent.x) * (extent.y + 1) + 1) {}
 
   Pixel* Row(int y) { return &pixels[static_cast<std::size_t>(y) * size.x]; }
   const Pixel* Row(int y) const { return &pixels[static_cast<std::size_t>(y) * size.x]; }
 
-  /// The mix of the four pixels around a point. Beyond the raster its edge goes on.
-  Pixel Sample(int x, int y) const {
-    x = std::max(0, std::min(x - Unit / 2, (size.x - 1) * Unit));
-    y = std::max(0, std::min(y - Unit / 2, (size.y - 1) * Unit));
-    const unsigned across = (x >> 8) & 255;
-    const unsigned down = (y >> 8) & 255;
-    const Pixel* top = Row(y >> 16) + (x >> 16);
-    const Pixel* bottom = down == 0 ? top : top + size.x;
-    const int right = across == 0 ? 0 : 1;
-    if (((top[0] ^ top[right]) | (top[0] ^ bottom[0]) | (top[0] ^ bottom[right])) == 0) return top[0];
-    return Mix(Mix(top[0], top[right], across), Mix(bottom[0], bottom[right], across), down);
-  }
+  /// Fills `line` with the mix of the four pixels around `start`, around `start + step` and so on. Beyond the
+  /// raster its edge goes on.
+  void SampleLine(Engine::Vec2 start, Engine::Vec2 step, std::span<Pixel> line) const;
 
   Pixels size;
   std::vector<Pixel> pixels;

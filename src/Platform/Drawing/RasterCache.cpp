@@ -1,5 +1,7 @@
 #include "Platform/Drawing/RasterCache.h"
 
+#include <algorithm>
+
 #include <glm/exponential.hpp>
 
 #include "Platform/Drawing/Rasterize.h"

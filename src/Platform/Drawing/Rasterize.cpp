@@ -1,7 +1,13 @@
 #include "Platform/Drawing/Rasterize.h"
 
+#include <algorithm>
+#include <future>
+#include <sstream>
+#include <thread>
+
 #include <SDL_image.h>
 #include <fmt/core.h>
+#include <glm/vec4.hpp>
 
 #include "Engine/Core/Device.h"
 #include "Engine/Services/Assets.h"
@@ -11,45 +17,89 @@ using namespace Engine;
 namespace Platform {
 namespace {
 
-Raster FromRgba(const std::uint8_t* bytes, int pitch, Pixels size) {
-  Raster raster(size);
-  for (int y = 0; y < size.y && size.x > 0; ++y, bytes += pitch) {
-    const std::uint8_t* from = bytes;
-    Pixel* to = raster.Row(y);
-    for (int x = 0; x < size.x; ++x, from += 4) to[x] = Premultiplied(from[0], from[1], from[2], from[3]);
+/// Pictures larger than this many pixels are shared out among the processor's cores.
+constexpr int BandArea = 200 * 200;
+
+void CopyRgba(const std::uint8_t* from, Pixel* to, int count) {
+  for (int i = 0; i < count; ++i, from += 4) to[i] = Premultiplied(from[0], from[1], from[2], from[3]);
+}
+
+/// Left, top, width and height, in the document's own units.
+glm::dvec4 ViewBoxOf(const std::string& svg, const Picture& picture) {
+  const std::string opening = "viewBox=\"";
+  glm::dvec4 box(0, 0, picture.Size());
+  if (const std::size_t at = svg.find(opening); at != std::string::npos) {
+    std::istringstream(svg.substr(at + opening.size(), 80)) >> box[0] >> box[1] >> box[2] >> box[3];
   }
-  return raster;
+  return box;
+}
+
+/// The rows from `top` to `bottom` of a picture that is stretched to `size`.
+SdlPointer<SDL_Surface> RenderRows(std::string svg, const Picture& picture, Pixels size, int top,
+                                   int bottom) {
+  // Asked for a size, the loader would keep the proportions and leave the last row or column half empty. So
+  // the document is made to state the size itself; of two attributes with one name, the later holds.
+  const glm::dvec4 box = ViewBoxOf(svg, picture);
+  const double row = box[3] / size.y;
+  svg.insert(svg.find('>', svg.find("<svg")),
+             fmt::format(R"( width="{}" height="{}" viewBox="{} {:f} {} {:f}" preserveAspectRatio="none")",
+                         size.x, bottom - top, box[0], box[1] + top * row, box[2], (bottom - top) * row));
+
+  SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  SdlPointer<SDL_Surface> surface(IMG_LoadSVG_RW(stream));
+  SDL_RWclose(stream);
+  if (!surface) throw AssetError(picture.File(), SDL_GetError());
+  return surface;
 }
 
 Raster FromPicture(const Picture& picture, Pixels size) {
-  const auto surface = RenderSvg(picture, size);
-  return FromRgba(static_cast<const std::uint8_t*>(surface->pixels), surface->pitch,
-                  {surface->w, surface->h});
+  const std::string svg = Service<Assets>().ReadBytes(picture.File());
+  Raster raster(size);
+  const auto renderBand = [&](int top, int bottom) {
+    const auto band = RenderRows(svg, picture, size, top, bottom);
+    CopyRgba(static_cast<const std::uint8_t*>(band->pixels), raster.Row(top), size.x * (bottom - top));
+  };
+  const int cores = std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
+  const int bands = std::clamp(size.x * size.y / BandArea, 1, std::min(cores, size.y));
+  std::vector<std::future<void>> others;
+  for (int i = 1; i < bands; ++i) {
+    others.push_back(
+        std::async(std::launch::async, renderBand, size.y * i / bands, size.y * (i + 1) / bands));
+  }
+  renderBand(0, size.y / bands);
+  for (auto& band : others) band.get();
+  return raster;
 }
 
-/// Where each of `length` pixels along one axis of a nine-slice lies in a picture of `pictureLength`.
-std::vector<int> SlicePositions(int length, int pictureLength, float border) {
-  const float middle = std::max(static_cast<float>(length) - 2 * border, 1.F);
-  const auto added = static_cast<float>(length - pictureLength);
-  std::vector<int> positions;
-  for (int pixel = 0; pixel < length; ++pixel) {
+/// Along one axis of a nine-slice: its two ends keep their size, and what is between them stretches.
+struct Slicing {
+  int length;
+  int pictureLength;
+  float border;
+
+  /// Where the centre of a pixel lies in the picture.
+  float PositionOf(int pixel) const {
+    const float middle = std::max(static_cast<float>(length) - 2 * border, 1.F);
     const float center = static_cast<float>(pixel) + 0.5F;
-    positions.push_back(
-        static_cast<int>((center - added * Clamp01((center - border) / middle)) * Raster::Unit));
+    return center - static_cast<float>(length - pictureLength) * Clamp01((center - border) / middle);
   }
-  return positions;
-}
+};
 
 Raster FromNineSlice(const Picture& picture, float border, Vec2 designSize, Pixels size) {
   // Where there is no room for the corners they shrink both ways, and so keep their shape.
   const float fit = std::min({1.F, designSize.x / (2 * border), designSize.y / (2 * border)});
   const Vec2 scale = Vec2(size) / designSize * fit;
   const Raster whole = FromPicture(picture, glm::max(Pixels(glm::round(picture.Size() * scale)), 1));
-  const std::vector<int> columns = SlicePositions(size.x, whole.size.x, border * scale.x);
-  const std::vector<int> rows = SlicePositions(size.y, whole.size.y, border * scale.y);
+  const Slicing columns{size.x, whole.size.x, border * scale.x};
+  const Slicing rows{size.y, whole.size.y, border * scale.y};
+  const int end = std::min(static_cast<int>(std::lround(columns.border)), size.x / 2);
   Raster raster(size);
-  for (int y = 0; y < size.y; ++y) {
-    std::ranges::transform(columns, raster.Row(y), [&](int x) { return whole.Sample(x, rows[y]); });
+  for (const auto& [left, right] : {std::pair{0, end}, {end, size.x - end}, {size.x - end, size.x}}) {
+    const float start = columns.PositionOf(left);
+    const Vec2 step{columns.PositionOf(left + 1) - start, 0};
+    for (int y = 0; y < size.y; ++y) {
+      whole.SampleLine({start, rows.PositionOf(y)}, step, {raster.Row(y) + left, raster.Row(y) + right});
+    }
   }
   return raster;
 }
@@ -62,25 +112,15 @@ Raster FromSource(const DrawCommand& command, Pixels size) {
   const Bitmap bitmap =
       std::get<std::shared_ptr<const IBitmapSource>>(command.source)->Rasterize(size.x, size.y);
   if (bitmap.pixels.empty()) return Raster({1, 1});
-  return FromRgba(bitmap.pixels.data(), bitmap.width * 4, {bitmap.width, bitmap.height});
+  Raster raster({bitmap.width, bitmap.height});
+  CopyRgba(bitmap.pixels.data(), raster.Row(0), bitmap.width * bitmap.height);
+  return raster;
 }
 
 }  // namespace
 
 SdlPointer<SDL_Surface> RenderSvg(const Picture& picture, Pixels size) {
-  // Asked for a size, the loader would keep the proportions and leave the last row or column half empty. So
-  // the document is made to state the size itself; of two attributes with one name, the later holds.
-  std::string svg = Service<Assets>().ReadBytes(picture.File());
-  const std::size_t root = svg.find("<svg") + 4;
-  svg.insert(svg.find('>', root),
-             fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", size.x, size.y));
-  svg.insert(root, fmt::format(R"( viewBox="0 0 {} {}")", picture.Size().x, picture.Size().y));
-
-  SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  SdlPointer<SDL_Surface> surface(IMG_LoadSVG_RW(stream));
-  SDL_RWclose(stream);
-  if (!surface) throw AssetError(picture.File(), SDL_GetError());
-  return surface;
+  return RenderRows(Service<Assets>().ReadBytes(picture.File()), picture, size, 0, size.y);
 }
 
 Raster Rasterize(const DrawCommand& command, Pixels size, int margin) {

@@ -23,8 +23,14 @@ enum class Kind {
 
 Kind KindOf(const DrawCommand& command) {
   if (!std::holds_alternative<Picture>(command.source) || command.border > 0) return Kind::Lettering;
-  const float width = command.rect.Size().x * command.transform.Scale().x;
-  return width > View::DesignSize.x / 2 ? Kind::Backdrop : Kind::Sprite;
+  const Vec2 size = command.rect.Size() * command.transform.Scale();
+  return size.x > View::DesignSize.x / 2 || size.y > View::DesignSize.y ? Kind::Backdrop : Kind::Sprite;
+}
+
+/// A picture of a few pixels is a plain colour, such as a curtain is made of.
+bool IsSwatch(const DrawCommand& command) {
+  const auto* picture = std::get_if<Picture>(&command.source);
+  return picture != nullptr && picture->Size().x * picture->Size().y <= 64;
 }
 
 bool IsUpright(const Affine& transform) {
@@ -43,7 +49,9 @@ Vec2 RasterSize(Vec2 shown, bool oversampled, Vec2 targetSize) {
   shown = glm::max(shown, 0.5F);
   const float area = shown.x * shown.y;
   const float wanted = oversampled ? glm::clamp(std::sqrt(OversampledArea / area), 1.F, 1.5F) : 1;
-  const float allowed = std::sqrt(std::max(2.5F * targetSize.x * targetSize.y, OversampledArea) / area);
+  // Only a turning glory of rays is both oversampled and huge, and it may be soft.
+  const float greatestArea = (oversampled ? 0.6F : 2.5F) * targetSize.x * targetSize.y;
+  const float allowed = std::sqrt(std::max(greatestArea, OversampledArea) / area);
   return glm::min(shown * std::min(wanted, allowed), LongestSide);
 }
 
@@ -84,12 +92,13 @@ void Renderer::DrawCommand(const Engine::DrawCommand& command, float pixelsPerUn
   const bool upright = IsUpright(place);
   const bool oversampled = kind == Kind::Sprite || !upright;
   const int margin = upright ? 0 : SoftMargin;
-  Raster& raster = cache_.Get(
-      command,
-      {.size = RasterSize(place.Scale(), oversampled, targetSize),
-       .restingSize = RasterSize(glm::abs(command.rect.Size()) * pixelsPerUnit, oversampled, targetSize),
-       .tolerance = oversampled ? 0.2F : 0,
-       .margin = margin});
+  const auto sizeFor = [&](Vec2 shown) {
+    return upright && IsSwatch(command) ? Vec2(1) : RasterSize(shown, oversampled, targetSize);
+  };
+  Raster& raster = cache_.Get(command, {.size = sizeFor(place.Scale()),
+                                        .restingSize = sizeFor(glm::abs(command.rect.Size()) * pixelsPerUnit),
+                                        .tolerance = oversampled ? 0.2F : 0,
+                                        .margin = margin});
 
   const Vec2 inner = raster.size - 2 * margin;
   const Vec2 excess = glm::abs(inner - place.Scale());

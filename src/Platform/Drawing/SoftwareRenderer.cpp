@@ -1,5 +1,6 @@
 #include "Platform/Drawing/SoftwareRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Engine;
@@ -66,10 +67,6 @@ void SoftwareRenderer::Resample(const Stamp& stamp) {
   const SDL_Rect& bounds = stamp.bounds;
   const Raster& raster = stamp.raster;
   const Affine toRaster = stamp.transform.Inverse();
-  const auto fixed = [](Vec2 point) {
-    return Pixels(glm::clamp(point, -10000.F, 10000.F) * float{Raster::Unit});
-  };
-  const Pixels step = fixed(toRaster.xAxis);
   for (int y = bounds.y; y < bounds.y + bounds.h; ++y) {
     const Vec2 start = toRaster.Point(Vec2(bounds.x, y) + 0.5F);
     Span span{0, static_cast<float>(bounds.w)};
@@ -78,8 +75,7 @@ void SoftwareRenderer::Resample(const Stamp& stamp) {
     if (span.last <= span.first) continue;
 
     const auto count = static_cast<int>(span.last - span.first);
-    Pixels at = fixed(start + toRaster.xAxis * span.first);
-    for (int i = 0; i < count; ++i, at += step) sampled_[i] = raster.Sample(at.x, at.y);
+    raster.SampleLine(start + toRaster.xAxis * span.first, toRaster.xAxis, std::span(sampled_).first(count));
     BlendRow(TargetRow(y) + bounds.x + static_cast<int>(span.first), sampled_.data(), count, stamp.tint);
   }
 }

@@ -1,3 +1,4 @@
+#include "Platform/Drawing/Rasterize.h"
 #include "Platform/Headless/Screenshots.h"
 #include "Support/EngineTest.h"
 
@@ -55,17 +56,31 @@ TEST_F(RendererTest, CommandsAreMirroredTurnedTintedAndClipped) {
 }
 
 TEST_F(RendererTest, TranslucentTilesNeitherGapNorOverlapAtAnyScale) {
-  for (const float width : {97.F, 700.F}) {
+  for (const auto& [picture, width] : {std::pair{"ui/white", 97.F}, {"places/meadow/sky", 700.F}}) {
     for (float scale = 0.05F; scale < 1.2F; scale += 0.0625F) {
       std::vector<DrawCommand> tiles;
       for (float tile = -30; tile <= 30; ++tile) {
-        tiles.push_back(Command("ui/white", {width, 90}, Affine::From({(tile + 0.5F) * width + 10, 0})));
+        tiles.push_back(Command(picture, {width, 90}, Affine::From({(tile + 0.5F) * width + 10, 0})));
         tiles.back().tint.a = 0.5F;
       }
       Draw(tiles, Black, scale);
+      ASSERT_GT(Red(0, 50), 20);
       for (int x = 0; x < 200; ++x)
-        ASSERT_NEAR(Red(x, 50), 128, 1) << width << " by " << scale << " at " << x;
+        ASSERT_NEAR(Red(x, 50), Red(0, 50), 1) << width << " by " << scale << " at " << x;
     }
+  }
+}
+
+TEST_F(RendererTest, APictureThatIsRasterisedInBandsIsTheSameAsInOnePiece) {
+  const Picture picture("places/meadow/map");
+  const Pixels size{701, 403};
+  const Raster raster = Rasterize(Command(picture, size), size, 0);
+  const auto whole = RenderSvg(picture, size);
+  for (int y = 0; y < size.y; ++y) {
+    const auto* rgba = static_cast<const std::uint8_t*>(whole->pixels) + y * whole->pitch;
+    int difference = 0;
+    for (int x = 0; x < size.x; ++x) difference += std::abs(rgba[4 * x + 2] - int(raster.Row(y)[x] & 255U));
+    ASSERT_LT(difference, size.x) << "in row " << y;
   }
 }
 
