@@ -55,9 +55,10 @@ Ref<SkinReferenceAsset> SkinOf(const std::string& item) {
 /// The guests fill each row from the koala outwards, by turns on its left and right.
 Vec2 Seat(int guest, int guests) {
   const bool inFront = guest < FrontRow;
-  const int inRow = inFront ? FrontRow : guests - FrontRow;
-  const float pitch = (inFront ? 495.F : 480.F) / static_cast<float>(inRow / 2);
-  const float x = (inFront ? 135.F : 110.F) + pitch * (static_cast<float>(guest % FrontRow / 2) + 0.5F);
+  const int pairsInRow = (inFront ? FrontRow : guests - FrontRow + 1) / 2;
+  const int pair = (inFront ? guest : guest - FrontRow) / 2;
+  const float pitch = (inFront ? 495.F : 480.F) / static_cast<float>(pairsInRow);
+  const float x = (inFront ? 135.F : 110.F) + pitch * (static_cast<float>(pair) + 0.5F);
   return {guest % 2 == 0 ? -x : x, inFront ? Floor : PodiumTop};
 }
 
