@@ -1,7 +1,7 @@
 #include "Content/Map/MapScene.h"
 
 #include "Content/Assets/SharedAsset.h"
-#include "Content/Map/Trail.h"
+#include "Content/Map/Atlas.h"
 #include "Content/Parents/DevelopmentMenu.h"
 #include "Content/Parents/Gate.h"
 #include "Content/Parents/Promotions.h"
@@ -62,7 +62,7 @@ void ForGrownUps(SceneObject& screen) {
 
 void MapScene(SceneObject& root) {
   PlayMusic("music-map");
-  Trail(Screen(root, "Trail"));
+  Atlas(Screen(root, "Atlas"));
 
   auto controls = Screen(root, "Controls");
   Pin(CoinCounter(controls), Edge::TopLeft, {112, 66});

@@ -6,6 +6,6 @@
 namespace Content {
 
 /// Fills `screen` with the pages of whichever mode is current, their title and the arrows that turn them.
-void Trail(SceneObject& screen);
+void Atlas(SceneObject& screen);
 
 }  // namespace Content

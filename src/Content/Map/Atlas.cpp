@@ -1,4 +1,4 @@
-#include "Content/Map/Trail.h"
+#include "Content/Map/Atlas.h"
 
 #include "Content/Assets/Variables.h"
 #include "Content/Map/BuiltWhenShown.h"
@@ -91,7 +91,7 @@ Ref<State> ModeState(SceneObject& modes, GameMode mode) {
 
 }  // namespace
 
-void Trail(SceneObject& screen) {
+void Atlas(SceneObject& screen) {
   auto modes = screen.Add<GameModeStateMachine>();
   modes->x10State = ModeState(screen, GameMode::x10);
   modes->x12State = ModeState(screen, GameMode::x12);
