@@ -60,15 +60,13 @@ Ref<CustomModeSettingsDialog> FactorsDialog(SceneObject& root) {
   Title(frame.card, {"custom.title"});
   auto buttons = ButtonRow(frame.card);
 
-  auto dialog = root.Add<CustomModeSettingsDialog>();
+  auto dialog = Framed<CustomModeSettingsDialog>(root, frame);
   Sized(Factors(At(frame.card->AddChild("Factors"), {0, -16}), dialog)->AddChild("Gap"), {200, 0});
   dialog->cancelButton = CancelButton(buttons);
   dialog->okButton = OkButton(buttons);
   dialog->content = frame.content;
   dialog->panel = frame.card;
   dialog->animationStartPosition = root.AddChild("Origin");
-  dialog->showTimeline = frame.showTimeline;
-  dialog->hideTimeline = frame.hideTimeline;
 
   auto& arrival = frame.showTimeline->Add<ArrivalTrack>(frame.card);
   arrival.from = dialog->animationStartPosition;

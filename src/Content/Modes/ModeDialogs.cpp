@@ -8,16 +8,6 @@
 namespace Content {
 namespace {
 
-template <class T>
-Ref<T> Framed(SceneObject& root, const DialogFrame& frame) {
-  auto dialog = root.Add<T>();
-  dialog->content = frame.content;
-  dialog->background = frame.background;
-  dialog->showTimeline = frame.showTimeline;
-  dialog->hideTimeline = frame.hideTimeline;
-  return dialog;
-}
-
 /// The mode's part of the table as a picture, with a monster that cheers while the card is chosen.
 Ref<GameModeToggle> ModeCard(ToggleGroup& group, GameMode mode, Picture table, const std::string& place) {
   auto card = ChoiceCard(group, "Mode_" + NameOf(mode), {330, 380});
@@ -46,6 +36,8 @@ Ref<GameModeSelectionDialog> ModeSelection(SceneObject& root) {
   auto cards = At(Row(frame.card, 30), {0, -20})->Add<ToggleGroup>();
 
   auto dialog = Framed<GameModeSelectionDialog>(root, frame);
+  dialog->content = frame.content;
+  dialog->background = frame.background;
   dialog->modeToggles = {ModeCard(cards, GameMode::x10, "modes/x10", "beach"),
                          ModeCard(cards, GameMode::x12, "modes/x12", "forest"),
                          ModeCard(cards, GameMode::Custom, "modes/custom", "candy")};
@@ -60,6 +52,8 @@ Ref<CustomModeConfirmationDialog> KeepOrResetProgress(SceneObject& root) {
   auto buttons = ButtonRow(frame.card);
 
   auto dialog = Framed<CustomModeConfirmationDialog>(root, frame);
+  dialog->content = frame.content;
+  dialog->background = frame.background;
   dialog->keepProgressToggle = LabelledToggle(options, "KeepProgress", "radio", {"mode.keep"}, {660, 96});
   dialog->resetProgressToggle = LabelledToggle(options, "ResetProgress", "radio", {"mode.reset"}, {660, 96});
   options->Add(dialog->keepProgressToggle);

@@ -127,11 +127,9 @@ Ref<ModalDialog> Menu(SceneObject& root, Ref<RateUs> rateUs) {
   RemoteConfigPage(page("RemoteConfig", "Remote settings"));
   BuildPage(page("Build", "Build"));
 
-  auto dialog = root.Add<OkCancelModalDialog>();
+  auto dialog = Framed<OkCancelModalDialog>(root, frame);
   dialog->content = frame.content;
   dialog->okButton = CloseButton(frame.card);
-  dialog->showTimeline = frame.showTimeline;
-  dialog->hideTimeline = frame.hideTimeline;
   return dialog;
 }
 

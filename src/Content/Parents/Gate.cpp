@@ -64,11 +64,9 @@ Ref<ParentGateScenesGuard> BuildGate(SceneObject& root) {
   At(Paragraph(frame.card, {"gate.hint"}, {420, 96}, 28), {QuestionSide, 94});
   At(Slab(frame.card, "board", {420, 246}), {QuestionSide, -90});
 
-  auto guard = root.Add<ParentGateScenesGuard>();
+  auto guard = Framed<ParentGateScenesGuard>(root, frame);
   guard->defaultPanelState = SumPanel(frame.card);
   guard->panelStates = {guard->defaultPanelState, YearOfBirthPanel(frame.card)};
-  guard->showTimeline = frame.showTimeline;
-  guard->hideTimeline = frame.hideTimeline;
   return guard;
 }
 

@@ -42,15 +42,13 @@ Ref<NewGameAdsDialog> BuildDialog(SceneObject& root, const std::vector<OtherGame
   const DialogFrame frame = Dialog(root, {100 + 500 * games.size(), 570});
   Title(frame.card, {"promotion.title"});
 
-  auto dialog = root.Add<NewGameAdsDialog>();
+  auto dialog = Framed<NewGameAdsDialog>(root, frame);
   auto posters = At(Row(frame.card), {0, -36});
   for (const OtherGame& game : games) {
     const auto button = dialog->tryGameButtons.emplace_back(Poster(posters, game));
     if (games.size() > 1) button->Owner().Parent()->Add<StoreSpecificComponent>()->stores = game.stores;
   }
   dialog->cancelButton = CloseButton(frame.card);
-  dialog->showTimeline = frame.showTimeline;
-  dialog->hideTimeline = frame.hideTimeline;
   dialog->contentObjects = {frame.background, frame.card};
   dialog->protectedSceneGuardTemplate = Gate();
   return dialog;

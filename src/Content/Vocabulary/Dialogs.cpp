@@ -31,12 +31,10 @@ Ref<SceneObject> ButtonRow(SceneObject& card) {
 
 Ref<OkCancelModalDialog> OkCancel(SceneObject& root, const DialogFrame& frame) {
   auto buttons = ButtonRow(frame.card);
-  auto dialog = root.Add<OkCancelModalDialog>();
+  auto dialog = Framed<OkCancelModalDialog>(root, frame);
   dialog->content = frame.content;
   dialog->cancelButton = CancelButton(buttons);
   dialog->okButton = OkButton(buttons);
-  dialog->showTimeline = frame.showTimeline;
-  dialog->hideTimeline = frame.hideTimeline;
   return dialog;
 }
 

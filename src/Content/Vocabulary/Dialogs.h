@@ -21,6 +21,15 @@ struct DialogFrame {
 /// nothing on it while it comes or goes.
 DialogFrame Dialog(SceneObject& root, Vec2 size, Layer layer = Layer::Dialog);
 
+/// Adds the component that runs a dialog, and gives it the frame's timelines.
+template <class T>
+Ref<T> Framed(SceneObject& root, const DialogFrame& frame) {
+  auto dialog = root.Add<T>();
+  dialog->showTimeline = frame.showTimeline;
+  dialog->hideTimeline = frame.hideTimeline;
+  return dialog;
+}
+
 /// A row for buttons that straddles the bottom edge of a card.
 Ref<SceneObject> ButtonRow(SceneObject& card);
 
