@@ -83,8 +83,9 @@ TEST_F(WardrobeJourney, TwoLevelsEarnAHatThatTheKoalaStillWearsAfterARestart) {
   EXPECT_FALSE(KoalaWears("hat-explorer"));
   Press("BackButton");
   WaitForScene("Map");
-  for (const char* event : {"InventoryOpened", "InventoryClosed"})
+  for (const char* event : {"InventoryOpened", "InventoryClosed"}) {
     EXPECT_EQ(Events(event).size(), 1) << event;
+  }
 
   game->Restart();
   GoToMap();

@@ -68,8 +68,9 @@ TEST(SodiumCipherTest, OpensOnlyWhatItSealedItself) {
   EXPECT_EQ(SodiumCipher("other key").Decrypt(sealed), std::nullopt);
 
   sealed[40] = sealed[40] == 'A' ? 'B' : 'A';
-  for (const std::string& bad : {sealed, ""s, "AAAA"s, "{}"s})
+  for (const std::string& bad : {sealed, ""s, "AAAA"s, "{}"s}) {
     EXPECT_EQ(cipher.Decrypt(bad), std::nullopt) << bad;
+  }
 }
 
 TEST(DataFolderLockTest, LetsInOneCopyAtATime) {

@@ -162,8 +162,9 @@ void Driver::WaitWhileLoading() {
 
 void Driver::Step() {
   // A server answers in real time, so game time must not run away from it.
-  if (Service<IHttpClient>().HasRequestInFlight())
+  if (Service<IHttpClient>().HasRequestInFlight()) {
     std::this_thread::sleep_for(std::chrono::duration<float>(StepTime()));
+  }
   application_->RunFrame(StepTime());
   secondsPlayed_ += StepTime();
   // Layouts settle as a frame is drawn, and the game may read where they put things.

@@ -58,8 +58,9 @@ void ArmWithEffects(SkeletonAnimation& koala) {
   effects->skeletonAnimation = koala;
   effects->startEffectEventName = "effect_start";
   effects->stopEffectEventName = "effect_stop";
-  for (const auto& item : effects->category->items)
+  for (const auto& item : effects->category->items) {
     effects->effects.push_back({item, HammerSparks(item->Name())});
+  }
 }
 
 Ref<PositionConstraint> FollowingCamera(SceneObject& world, SceneObject& koala) {

@@ -68,8 +68,9 @@ void Signpost(Map& map) {
 
   auto nod = Timeline(sign);
   nod->Add<ScaleTrack>(sign).Key(0, Vec2(0.85F)).Key(0.3F, Vec2(1), Ease::OutBack);
-  for (const auto& slide : {map.navigateLeftTimeline, map.navigateRightTimeline})
+  for (const auto& slide : {map.navigateLeftTimeline, map.navigateRightTimeline}) {
     nod->untilDestroyed += slide->stopped.Subscribe([nod] { nod->Play(); });
+  }
 }
 
 void MapOf(Ref<SceneObject> screen, GameMode mode) {

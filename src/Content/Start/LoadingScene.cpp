@@ -30,8 +30,9 @@ void NoteShownPicture(const SceneObject& pictures) {
 void LoadingScene(SceneObject& root) {
   auto screen = Screen(root, "Loading");
   auto pictures = At(screen->AddChild("Pictures"), LoadingPicturePlace);
-  for (const char* picture : {"loading/1", "loading/2", "loading/3", "loading/4"})
+  for (const char* picture : {"loading/1", "loading/2", "loading/3", "loading/4"}) {
     Hidden(Art(pictures, picture));
+  }
   root.Add<LoadingScreen>()->imagesContainer = pictures;
 
   auto bar = At(Slab(screen, "pill", {460, 48}), {0, -200});

@@ -36,8 +36,9 @@ Example::Example(SceneObject& host, Fact fact, Color firstColor, Color secondCol
   const Vec2 answer{direction_ * 216, 0};
   blank_ = At(Slab(sum_, "rounded", {196, 150}, Palette::Yellow), answer);
   const std::size_t digits = std::to_string(fact.Product()).size();
-  for (std::size_t i = 0; i < digits; ++i)
+  for (std::size_t i = 0; i < digits; ++i) {
     answerPlaces_.push_back(answer + Vec2(Offset(i, digits, DigitWidth), 0));
+  }
 
   first_ = Number(fact.multiplier1, fact.multiplier1 < 10 ? -226 : -262, firstColor);
   Glyph("×", {direction_ * -136, 0}, Palette::Ink);

@@ -37,8 +37,9 @@ const std::string& TextMap::At(std::string_view key) const {
 
 std::string TextMap::DumpToString() const {
   std::string text;
-  for (const auto& [key, value] : entries_)
+  for (const auto& [key, value] : entries_) {
     text += fmt::format("{}{}: {}", text.empty() ? "" : ", ", key, value);
+  }
   return text;
 }
 

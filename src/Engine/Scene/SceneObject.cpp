@@ -77,8 +77,9 @@ void SceneObject::RefreshActivity() {
 
 void SceneObject::MarkActivity() {
   const bool active = activeSelf_ && !beingBuilt_ && (parent_ == nullptr || parent_->IsActive());
-  if (std::exchange(active_, active) != active)
+  if (std::exchange(active_, active) != active) {
     ForEachChild([](SceneObject& child) { child.MarkActivity(); });
+  }
 }
 
 void SceneObject::RefreshComponents() {

@@ -18,8 +18,9 @@ FontFace::FontFace(const std::string& path, int index) {
   freeType_.reset(library, FT_Done_FreeType);
   unsigned size = 0;
   const auto* bytes = reinterpret_cast<const FT_Byte*>(hb_blob_get_data(file.get(), &size));
-  if (FT_New_Memory_Face(library, bytes, size, index, &outlines_) != 0)
+  if (FT_New_Memory_Face(library, bytes, size, index, &outlines_) != 0) {
     throw AssetError(path, "it is no font");
+  }
 }
 
 bool FontFace::Has(char32_t character) const {

@@ -102,8 +102,9 @@ Bitmap GlyphMask::Rasterize(int width, int height) const {
     const Contours contours = ContoursOf(placed.glyph);
     if (!contours) continue;
     const Vec2 origin = (placed.origin - bounds_.min) * pixelsPerUnit;
-    if (layout_.outline > 0)
+    if (layout_.outline > 0) {
       Fill(Stroked(contours, layout_.outline / layout_.fontSize), origin, pixelsPerEm, bitmap);
+    }
     Fill(contours, origin, pixelsPerEm, bitmap);
   }
   return bitmap;

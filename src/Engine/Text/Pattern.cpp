@@ -8,8 +8,9 @@ namespace Engine {
 namespace {
 
 void Check(UErrorCode status) {
-  if (U_FAILURE(status))
+  if (U_FAILURE(status)) {
     throw std::invalid_argument(std::string("Regular expression: ") + u_errorName(status));
+  }
 }
 
 }  // namespace

@@ -94,8 +94,9 @@ class ParagraphShaper final {
       U16_NEXT(text_, end, text_.size(), character);
       const auto face = FaceFor(character, begin, runs.empty() ? nullptr : runs.back().face);
       const BidiLevel level = direction_.levels[begin];
-      if (runs.empty() || runs.back().face != face || runs.back().level != level)
+      if (runs.empty() || runs.back().face != face || runs.back().level != level) {
         runs.push_back({face, level, begin});
+      }
       runs.back().end = end;
     }
     return runs;
@@ -103,8 +104,9 @@ class ParagraphShaper final {
 
   /// Accents and joiners stay with the letter that they act on.
   FontLibrary::Face FaceFor(UChar32 character, unsigned at, const FontLibrary::Face& previous) const {
-    if (previous && (IsInvisible(character) || (IsMark(character) && previous->Has(character))))
+    if (previous && (IsInvisible(character) || (IsMark(character) && previous->Has(character)))) {
       return previous;
+    }
     const bool bold = options_.bold || spans_[spanIndices_[at]].bold;
     return Slot<FontLibrary>().FaceFor(IsInvisible(character) ? U' ' : character, options_.font, bold,
                                        options_.locale);

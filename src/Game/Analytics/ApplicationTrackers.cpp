@@ -32,8 +32,9 @@ Subscription TrackLifetime() {
 }  // namespace
 
 void ApplicationOpeningTracker::InitializeOnLoad() {
-  if (const int count = NumberOfOpenings(); count < std::numeric_limits<int>::max())
+  if (const int count = NumberOfOpenings(); count < std::numeric_limits<int>::max()) {
     SetNumberOfOpenings(count + 1);
+  }
 }
 
 int ApplicationOpeningTracker::NumberOfOpenings() {

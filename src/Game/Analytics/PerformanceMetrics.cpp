@@ -46,8 +46,9 @@ Task<> PerformanceMetricsFPS::Sample(std::string sceneName) const {
     if (span > interval) fps = std::exchange(frames, 0) / std::exchange(span, 0);
     co_await EndOfFrame();
   }
-  if (fps > 0)
+  if (fps > 0) {
     AppAnalytics::Workflow::PerfomanceMetrics(sceneName + "FPS", static_cast<int>(std::lrint(fps)));
+  }
 }
 
 }  // namespace Corvel::Multiplication

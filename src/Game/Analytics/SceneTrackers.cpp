@@ -35,8 +35,9 @@ void LevelAnalyticTracker::OnDeactivate() {
 void LevelsAnalyticsTracker::OnActivate() {
   subscriptions += SceneManager::Instance().sceneLoaded.Subscribe([this](const SceneReference& scene) {
     constexpr std::string_view Prefix = "level";
-    if (StringExtensions::EqualsIgnoringCase(scene.name.substr(0, Prefix.size()), Prefix))
+    if (StringExtensions::EqualsIgnoringCase(scene.name.substr(0, Prefix.size()), Prefix)) {
       tracker.Instantiate();
+    }
   });
 }
 

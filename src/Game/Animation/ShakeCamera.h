@@ -11,8 +11,9 @@ class ShakeCamera final : public Component {
   void OnDisable() override { SetGains(0); }
 
   static void SetGains(float gain) {
-    if (const auto camera = VirtualCamera::Active())
+    if (const auto camera = VirtualCamera::Active()) {
       camera->noise.amplitudeGain = camera->noise.frequencyGain = gain;
+    }
   }
 };
 

@@ -31,8 +31,9 @@ void Inventory::SelectItem(const Ref<InventoryItemAsset>& item) {
 
 void Inventory::CombineSkins() {
   std::vector<SharedSkin> worn;
-  for (const InventoryCategory& category : categories_)
+  for (const InventoryCategory& category : categories_) {
     worn.push_back(category.SelectedSkin().Value()->Skin());
+  }
   skin_.SetValue(ComposeSkin(name_, worn));
 }
 

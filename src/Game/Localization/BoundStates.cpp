@@ -13,8 +13,9 @@ template <class Bound, class Key>
 Ref<Bound> SingleState(const SceneObject& machine, Key Bound::* key, const Key& wanted) {
   auto states = machine.GetOnChildren<Bound>();
   std::erase_if(states, [&](const Ref<Bound>& state) { return (*state).*key != wanted; });
-  if (states.size() > 1)
+  if (states.size() > 1) {
     throw std::logic_error(fmt::format("More than one state of {} matches.", machine.name));
+  }
   return states.empty() ? Ref<Bound>() : states.front();
 }
 

@@ -42,8 +42,9 @@ int LevelsProgressState::ActiveLevelCode() const {
 }
 
 void LevelsProgressState::SetActiveSectionAndLevel(int sectionId, int levelId, bool safe) {
-  if (safe && LevelDescriptor{sectionId, levelId} < LevelDescriptor{ActiveSectionId(), ActiveLevelId()})
+  if (safe && LevelDescriptor{sectionId, levelId} < LevelDescriptor{ActiveSectionId(), ActiveLevelId()}) {
     return;
+  }
   Change({.activeSectionId = sectionId,
           .previousActiveSectionId = ActiveSectionId(),
           .activeLevelId = levelId,

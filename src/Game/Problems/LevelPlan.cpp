@@ -12,8 +12,9 @@ LevelPlan<Action>::LevelPlan(const Json& file) {
     const auto id = LevelDescriptor::Parse(level.at("id").get<std::string>());
     if (levelsMap_.contains(id)) throw std::invalid_argument("Two levels have the id " + id.ToString());
     std::vector<Action>& actions = levelsMap_[id];
-    for (const Json& action : level.value("actions", Json::array()))
+    for (const Json& action : level.value("actions", Json::array())) {
       actions.push_back(Action::FromJson(action));
+    }
     ++numberOfLevelsInSectionMap_[id.sectionId];
   }
 }

@@ -14,8 +14,9 @@ std::string AsString(std::optional<int> answer) {
 void KeyboardInputTaskPanel::OnActivate() {
   subscriptions += deleteButton->Bind(deleteDigitCommand_);
   subscriptions += enterButton->Bind(acceptAnswerCommand_);
-  for (const auto& key : digitButtons)
+  for (const auto& key : digitButtons) {
     subscriptions += key->Bind(addDigitCommand_, std::stoi(key->Owner().name));
+  }
 }
 
 std::string KeyboardInputTaskPanel::Prepare() {

@@ -43,8 +43,9 @@ Raster& RasterCache::Get(const DrawCommand& command, const Request& request) {
     size = WholePixels(StandInSize(request));
     if (version == nullptr) version = Nearest(entry, size, 1, 1);
   }
-  if (version == nullptr)
+  if (version == nullptr) {
     version = &entry.versions.emplace_back(size, Rasterize(command, size, request.margin));
+  }
   version->lastUsed = frame_;
   return version->raster;
 }

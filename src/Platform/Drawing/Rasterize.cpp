@@ -127,8 +127,9 @@ Raster Rasterize(const DrawCommand& command, Pixels size, int margin) {
   Raster inner = FromSource(command, size);
   if (margin == 0) return inner;
   Raster framed(inner.size + 2 * margin);
-  for (int y = 0; y < inner.size.y; ++y)
+  for (int y = 0; y < inner.size.y; ++y) {
     std::copy_n(inner.Row(y), inner.size.x, framed.Row(y + margin) + margin);
+  }
   return framed;
 }
 

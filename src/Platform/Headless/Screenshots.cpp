@@ -32,8 +32,9 @@ void Screenshots::SavePng(const std::string& file) const {
 
 std::uint32_t Screenshots::PixelAt(int x, int y) const {
   const SDL_Surface& frame = *state_->frame;
-  if (x < 0 || y < 0 || x >= frame.w || y >= frame.h)
+  if (x < 0 || y < 0 || x >= frame.w || y >= frame.h) {
     throw std::out_of_range("The pixel is outside the frame");
+  }
   return static_cast<const Pixel*>(frame.pixels)[y * (frame.pitch / sizeof(Pixel)) + x] & 0xffffffU;
 }
 

@@ -50,12 +50,15 @@ class Transfer final {
     using enum WebRequestFailure;
     long status = 0;
     curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
-    if (status >= FirstErrorStatus)
+    if (status >= FirstErrorStatus) {
       throw WebRequestException(ProtocolError, status, fmt::format("HTTP {}", status));
-    if (outcome_ == CURLE_WRITE_ERROR)
+    }
+    if (outcome_ == CURLE_WRITE_ERROR) {
       throw WebRequestException(DataProcessingError, status, "The answer is too large");
-    if (outcome_ != CURLE_OK)
+    }
+    if (outcome_ != CURLE_OK) {
       throw WebRequestException(ConnectionError, status, curl_easy_strerror(outcome_));
+    }
     return {status, received_};
   }
 

@@ -9,8 +9,9 @@ void FileEventAnalytics::TrackEvent(const std::string& name, const Engine::TextM
 }
 
 void FileConversionAnalytics::LogEvent(const std::string& name, const Engine::TextMap& parameters) {
-  if (collecting_)
+  if (collecting_) {
     file_.Append({{"name", name}, {"parameters", JsonObjectOf(parameters)}, {"userId", userId_}});
+  }
 }
 
 }  // namespace Platform

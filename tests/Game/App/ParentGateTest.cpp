@@ -21,8 +21,9 @@ Ref<Panel> Keypad(SceneObject& gate, const std::string& localeCode) {
   panel->display = object->template Add<Text>();
   panel->deleteButton = object->template Add<Button>();
   panel->closeButton = object->template Add<Button>();
-  for (int digit = 0; digit <= 9; ++digit)
+  for (int digit = 0; digit <= 9; ++digit) {
     panel->digitButtons.push_back({object->template Add<Button>(), digit});
+  }
   return panel;
 }
 

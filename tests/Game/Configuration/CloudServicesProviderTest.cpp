@@ -38,8 +38,9 @@ struct CloudServicesProviderTest : EngineTest {
 
   std::vector<std::string> Attempts() const {
     std::vector<std::string> attempts;
-    for (const TextMap& event : analytics->Named("Action"))
+    for (const TextMap& event : analytics->Named("Action")) {
       attempts.push_back(event.At("action") + event.At("source"));
+    }
     return attempts;
   }
 };

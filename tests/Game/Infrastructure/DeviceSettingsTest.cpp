@@ -16,8 +16,9 @@ struct DeviceSettingsTest : EngineTest {
 TEST_F(DeviceSettingsTest, SwitchesSilenceTheirGroupsAndGiveTheAuthoredLevelBack) {
   AudioMixer& mixer = AudioMixer::Instance();
   mixer.AddGroup("Music", -10);
-  for (const char* group : {"Sfx", "UI", "Environment", "Emotions", "Actions", "FootSteps"})
+  for (const char* group : {"Sfx", "UI", "Environment", "Emotions", "Actions", "FootSteps"}) {
     mixer.AddGroup(group);
+  }
   const auto manager = object->Add<AudioManager>();
   manager->musicOnOffState = Asset::Create<SettingsBoolVariable>("Music", false);
   manager->sfxOnOffState = Asset::Create<SettingsBoolVariable>("Sfx", true);

@@ -29,8 +29,9 @@ class NewProblemsTest : public EngineTest {
     });
     Wait(seconds);
     std::vector<std::string> items;
-    for (const auto& item : board->GetAllBelow<NewProblemItem>(Search::ActiveOnly))
+    for (const auto& item : board->GetAllBelow<NewProblemItem>(Search::ActiveOnly)) {
       items.push_back(Read(item));
+    }
     return items;
   }
 

@@ -18,8 +18,9 @@ class ResolveTasksStageTest : public TaskPanelTest {
     };
     StepUntil([&] { return std::ranges::any_of(choices->optionButtons, isOpen); });
     for (const auto& option : choices->optionButtons) {
-      if (isOpen(option) && choices->Problem().IsCorrectAnswer(option->Value()) == rightly)
+      if (isOpen(option) && choices->Problem().IsCorrectAnswer(option->Value()) == rightly) {
         option->button->Click();
+      }
     }
     if (!rightly) Click("ProceedButton");
   }

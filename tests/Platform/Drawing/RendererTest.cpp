@@ -65,8 +65,9 @@ TEST_F(RendererTest, TranslucentTilesNeitherGapNorOverlapAtAnyScale) {
       }
       Draw(tiles, Black, scale);
       ASSERT_GT(Red(0, 50), 20);
-      for (int x = 0; x < 200; ++x)
+      for (int x = 0; x < 200; ++x) {
         ASSERT_NEAR(Red(x, 50), Red(0, 50), 1) << width << " by " << scale << " at " << x;
+      }
     }
   }
 }
@@ -116,8 +117,9 @@ TEST_F(RendererTest, AGrowingSourceIsRasterisedAFewTimesThenExactlyAndIsLetGo) {
   for (float scale = 0.2F; scale < 1.1F; scale += 0.01F) {
     Draw({Command(halfRed, {100, 40}, Affine::From({}, 0, {scale, scale}))});
   }
-  for (int frame = 0; frame < 20; ++frame)
+  for (int frame = 0; frame < 20; ++frame) {
     Draw({Command(halfRed, {100, 40}, Affine::From({}, 0, {1.1F, 1.1F}))});
+  }
   EXPECT_LE(halfRed->widths.size(), 5U);
   EXPECT_EQ(halfRed->widths.back(), 110);
 

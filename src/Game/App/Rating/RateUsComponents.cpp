@@ -20,8 +20,9 @@ bool ReportIfFailed(std::string_view step, StoreReviewError error) {
 
 Task<RateUsRequestResult> GooglePlayRateUsComponent::RequestReviewIfRequiredAsync() {
   IStoreReview& store = Service<IStoreReview>();
-  if (ReportIfFailed("request", co_await store.RequestReviewFlow()))
+  if (ReportIfFailed("request", co_await store.RequestReviewFlow())) {
     co_return RateUsRequestResult::NativeError;
+  }
   if (ReportIfFailed("launch", co_await store.LaunchReviewFlow())) co_return RateUsRequestResult::NativeError;
   co_return RateUsRequestResult::NativeOk;
 }

@@ -7,8 +7,9 @@ namespace Corvel::Infrastructure {
 
 Ref<State> State::Set() {
   if (!IsAlive()) return {};
-  if (const auto stateMachine = Owner().Parent()->Get<StateMachine>())
+  if (const auto stateMachine = Owner().Parent()->Get<StateMachine>()) {
     return stateMachine->ChangeState(*this);
+  }
   Log::Error("States must be the child of a StateMachine to operate.");
   return {};
 }

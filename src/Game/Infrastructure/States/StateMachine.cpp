@@ -8,8 +8,9 @@ Ref<State> StateMachine::ChangeState(State& state) {
   const std::string& name = Owner().name;
   const std::string& stateName = state.Owner().name;
   if (currentState_ == Ref(state)) {
-    if (verbose)
+    if (verbose) {
       Log::Info(R"(State change ignored. State machine "{}" already in "{}" state.)", name, stateName);
+    }
     return {};
   }
   if (state.Owner().Parent() != Ref(Owner())) {

@@ -106,10 +106,12 @@ Task<> Map::Swipe(Ref<TimelinePlayer> timeline, int currentActiveSectionIndex, i
   swiping_.SetValue(true);
   const ScopeGuard settle([this] { swiping_.SetValue(false); });
 
-  for (const char* stream : {LeavingTransform, LeavingActivation})
+  for (const char* stream : {LeavingTransform, LeavingActivation}) {
     timeline->Bind(stream, sections.at(currentActiveSectionIndex));
-  for (const char* stream : {ComingTransform, ComingActivation})
+  }
+  for (const char* stream : {ComingTransform, ComingActivation}) {
     timeline->Bind(stream, sections.at(newActiveSectionIndex));
+  }
   co_await PlayAsync(timeline);
   // A map that was closed in mid-swipe has no more say in what is selected.
   if (IsRunning()) Select(newActiveSectionIndex);

@@ -12,8 +12,9 @@ using LinkedListNodeExtensions::FindOrThrow;
 
 void InventoryPanelCategory::Initialize() {
   items_ = inventoryCategory->items;
-  if (mermaidInventoryItem && !isMermaidInventoryItemAvailable->Value())
+  if (mermaidInventoryItem && !isMermaidInventoryItemAvailable->Value()) {
     std::erase(items_, mermaidInventoryItem);
+  }
 
   const auto worn = std::ranges::find(items_, Worn().SelectedItem().Value());
   selectedItem_.SetValue(worn != items_.end() ? *worn : items_.at(0));
