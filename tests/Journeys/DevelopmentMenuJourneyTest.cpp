@@ -26,8 +26,7 @@ class DevelopmentMenuJourney : public ParentsJourney {
 
 TEST_F(DevelopmentMenuJourney, ABuildForThePublicHasNone) {
   LaunchAtMap();
-  EXPECT_FALSE(
-      SceneManager::Instance().ActiveRoot().Find("Controls/Development/DevelopmentButton")->IsActive());
+  EXPECT_FALSE(Root().Find("Controls/Development/DevelopmentButton")->IsActive());
 }
 
 TEST_F(DevelopmentMenuJourney, TheJumpMarksEveryLevelBeforeTheChosenOne) {
@@ -48,7 +47,7 @@ TEST_F(DevelopmentMenuJourney, TheJumpMarksEveryLevelBeforeTheChosenOne) {
 TEST_F(DevelopmentMenuJourney, OnlyAWholeNumberInRangeChangesTheCoinsAndAWipeLeavesNothing) {
   OpenMenu();
   for (const char* amount : {"250", "", "-1", "1.5", "12x", "2147483648"}) {
-    SceneManager::Instance().ActiveRoot().GetBelow<InputField>()->SetValue(amount);
+    Root().GetBelow<InputField>()->SetValue(amount);
     game->Tap("SetCoinsButton");
     EXPECT_EQ(Game::Instance().Player().Gold().Value(), 250) << amount;
   }

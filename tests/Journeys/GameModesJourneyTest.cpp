@@ -19,7 +19,7 @@ class GameModesJourney : public Journey {
   /// Puts something of the parents' section on the start screen.
   void Show(const std::function<void(SceneObject&)>& build) {
     WaitForScene(Scenes::StartPlaying.name);
-    SceneManager::Instance().ActiveRoot().AddChild("Extra", [&](SceneObject& root) {
+    Root().AddChild("Extra", [&](SceneObject& root) {
       MakeScreen(root, Layer::Panel);
       build(root);
     });

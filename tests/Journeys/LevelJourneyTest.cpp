@@ -2,7 +2,6 @@
 #include "Content/Assets/Variables.h"
 #include "Content/Assets/Wardrobe.h"
 #include "Engine/Motion/ParticleSystem.h"
-#include "Engine/Scene/SceneManager.h"
 #include "Engine/Skeleton/SkeletonRenderer.h"
 #include "Game/Animation/HammerEffects.h"
 #include "Game/Game.h"
@@ -44,7 +43,6 @@ class LevelJourney : public Child {
 
   static int Gold() { return Game::Instance().Player().Gold().Value(); }
   static int ActiveLevel() { return GameState::Progress().ActiveLevelCode(); }
-  static SceneObject& Root() { return SceneManager::Instance().ActiveRoot(); }
 };
 
 TEST_F(LevelJourney, EveryLevelOfEveryModeCanBeBuilt) {

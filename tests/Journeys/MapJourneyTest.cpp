@@ -34,7 +34,7 @@ class MapJourney : public Journey {
   }
 
   static Ref<MapSection> Shown() {
-    const auto shown = SceneManager::Instance().ActiveRoot().GetAllBelow<MapSection>(Search::ActiveOnly);
+    const auto shown = Root().GetAllBelow<MapSection>(Search::ActiveOnly);
     EXPECT_EQ(shown.size(), 1);
     return shown.at(0);
   }

@@ -22,8 +22,6 @@ class RecordsJourney : public Child {
     GameState::Mode().SetValue(GameMode::x12);
   }
 
-  static SceneObject& Scene() { return SceneManager::Instance().ActiveRoot(); }
-
   void Open(const std::string& scene) {
     game->Load(scene);
     game->Wait(1.5F);
@@ -64,7 +62,7 @@ TEST_F(RecordsJourney, AnswersInALevelReachTheGridAndTheTable) {
   const auto fact = [](Problem p, auto text) { return fmt::format("{}x{} {}", p.first, p.second, text); };
   Open("Progress");
   EXPECT_THAT(TextsNamed("Mark_"), testing::ElementsAre(fact(right, right.Answer())));
-  StatisticsTable(Screen(Scene(), "Parents", Layer::Dialog));
+  StatisticsTable(Screen(Root(), "Parents", Layer::Dialog));
   game->Wait(0.1F);
   EXPECT_THAT(TextsNamed("Cell_"), testing::UnorderedElementsAre(fact(right, "1/0"), fact(wrong, "0/1")));
 }
@@ -81,7 +79,7 @@ TEST_F(RecordsJourney, TheGridMarksWhatWasAnsweredCorrectlyWithinTheModesTables)
 
 TEST_F(RecordsJourney, EveryTabOfTheStatisticsAgreesWithTheAnswers) {
   RecordAnswers();
-  StatisticsTable(Screen(Scene(), "Parents", Layer::Dialog));
+  StatisticsTable(Screen(Root(), "Parents", Layer::Dialog));
   const std::map<std::string, std::vector<std::string>> tabs{
       {"Tab_CorrectAndErrors", {"3x12 3/1", "5x2 0/0", "7x8 0/1"}},
       {"Tab_Correct", {"3x12 3", "5x2 1", "7x8 0"}},
@@ -107,10 +105,10 @@ TEST_F(RecordsJourney, TheAlbumHasOnePhotoForEachCompletedSectionOfTheMode) {
     GameState::Mode().SetValue(mode);
     GameState::Progress().SetActiveSectionAndLevel(section, level, false);
     Open("Album");
-    const auto album = Scene().GetBelow<PhotoAlbum>();
+    const auto album = Root().GetBelow<PhotoAlbum>();
     album->SetEnabled(false);
     album->SetEnabled(true);
-    EXPECT_EQ(Scene().GetAllBelow<AlbumPhoto>().size(), photos) << section << "." << level;
+    EXPECT_EQ(Root().GetAllBelow<AlbumPhoto>().size(), photos) << section << "." << level;
     EXPECT_EQ(Read("album.empty").has_value(), photos == 0);
   }
 }

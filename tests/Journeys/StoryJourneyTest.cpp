@@ -3,7 +3,6 @@
 
 #include "Content/Assets/Scenes.h"
 #include "Content/Assets/Variables.h"
-#include "Engine/Scene/SceneManager.h"
 #include "Engine/Skeleton/SkeletonRenderer.h"
 #include "Engine/Text/Text.h"
 #include "Game/Player/GameMode.h"
@@ -24,8 +23,6 @@ class StoryJourney : public Journey {
   }
 
   void Open(const SceneReference& scene) { game->Load(scene.name); }
-
-  static SceneObject& Root() { return SceneManager::Instance().ActiveRoot(); }
 
   /// The tutorial's sum as it stands on the screen, from the left.
   static std::string Sum() {

@@ -1,5 +1,4 @@
 #include "Content/Assets/Wardrobe.h"
-#include "Engine/Scene/SceneManager.h"
 #include "Engine/Skeleton/SkeletonRenderer.h"
 #include "Game/Game.h"
 #include "Game/Inventory/SkinFromInventory.h"
@@ -18,9 +17,8 @@ namespace {
 class WardrobeJourney : public Child {
  protected:
   static PlayerState& Player() { return Game::Instance().Player(); }
-  static SceneObject& Scene() { return SceneManager::Instance().ActiveRoot(); }
   static std::string Browsed() {
-    return Scene().GetBelow<InventoryPanel>()->selectedCategory->BrowsedItem()->Name();
+    return Root().GetBelow<InventoryPanel>()->selectedCategory->BrowsedItem()->Name();
   }
 
   void PlayLevel(const std::string& point) {
@@ -36,7 +34,7 @@ class WardrobeJourney : public Child {
   /// Whether the scene's koala is drawn with a picture of that item.
   static bool KoalaWears(const std::string& item) {
     const Skeleton& koala =
-        Scene().GetBelow<SkinFromInventory>()->Owner().Get<SkeletonAnimation>()->GetSkeleton();
+        Root().GetBelow<SkinFromInventory>()->Owner().Get<SkeletonAnimation>()->GetSkeleton();
     for (int slot = 0; slot < std::ssize(koala.slots); ++slot) {
       const Attachment* shown = koala.AttachmentOf(slot);
       if (shown != nullptr && shown->picture.File().find(item) != std::string::npos) return true;

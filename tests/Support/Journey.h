@@ -2,10 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "Engine/Scene/SceneManager.h"
 #include "playtest/Player.h"
 
-/// A test that plays the whole game as that kind of player. It fails if an error is logged that the test does
-/// not clear.
+/// A test that plays the whole game as that kind of player. It fails on a logged error left uncleared.
 template <class Who>
 class JourneyOf : public testing::Test, protected Who {
  protected:
@@ -15,6 +15,8 @@ class JourneyOf : public testing::Test, protected Who {
     Close();
     this->game.emplace(std::move(options));
   }
+
+  static Engine::SceneObject& Root() { return Engine::SceneManager::Instance().ActiveRoot(); }
 
  private:
   void Close() {
