@@ -5,7 +5,6 @@ from .style import save_centred, sparkle
 
 FADE = "url(#fade)"
 RAY_COUNT = 14
-ARC_DOTS = 13
 
 
 def fade(radius, opacities):
@@ -29,18 +28,12 @@ def rays():
     return [fade(252, [1, 0.85, 0.55, 0.22, 0]), *wedges]
 
 
-def arc():
-    places = (2 * i / (ARC_DOTS - 1) - 1 for i in range(ARC_DOTS))
-    return [circle(round(93 * t, 1), round(16 - 33 * t * t, 1), 4.5, WHITE) for t in places]
-
-
 def draw():
     save("ui/white", 8, 8, rect(0, 0, 8, 8, WHITE))
     save_centred("ui/disc", 64, 64, circle(0, 0, 31.5, WHITE))
     save_centred("ui/glow", 256, 256, *glow())
     save_centred("ui/rays", 512, 512, *rays())
     save_centred("ui/ring", 160, 160, circle(0, 0, 73, "none", stroke=WHITE, stroke_width=10))
-    save_centred("ui/arc", 200, 50, *arc())
     save_centred("particles/confetti", 24, 24, path("M-10 -5Q0 -10 10 -7V5Q0 2 -10 7Z", WHITE))
     save_centred("particles/spark", 24, 24, sparkle(0, 0, 11.5))
     save_centred("particles/dust", 24, 24, puff(0, 0, 8.5, WHITE, bumps=6))

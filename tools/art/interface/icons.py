@@ -131,7 +131,6 @@ SIGNS = {
         solid("M-23 -10H-4V-2H-23ZM4 -10H23V-2H4ZM-19 4H-4V24H-19ZM4 4H19V24H4Z", 3)
         + stroke("M0 -14C-6 -32 -24 -20 -10 -14ZM0 -14C6 -32 24 -20 10 -14Z", 4)
     ),
-    "question": stroke("M-12 -12C-11 -26 13 -26 13 -11C13 -2 0 -3 0 7", 9) + circle(0, 21, 5.5, WHITE),
     "people-chat": people_chat(),
 }
 
