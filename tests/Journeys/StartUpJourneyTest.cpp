@@ -8,7 +8,6 @@
 #include "Game/Configuration/RemoteConfig.h"
 #include "Game/Game.h"
 #include "Platform/AssetsFolder.h"
-#include "Support/EncodeVideo.h"
 #include "Support/Journey.h"
 #include "Support/LoopbackServer.h"
 #include "playtest/TemporaryFolder.h"
@@ -148,19 +147,22 @@ TEST_F(StartUpJourney, TheHuaweiStoreAsksInChineseUntilThePolicyIsAccepted) {
 
 class OnboardingJourney : public StartUpJourney {
  protected:
-  /// The game goes on with the shipped assets, except for this clip.
-  void LaunchWithClip(const std::string& bytes, bool skippable, const std::string& language = "en") {
+  void LaunchWithVideo(bool skippable, const std::string& language = "en") {
     server.Answer("/config", {.body = fmt::format(R"({{"OnboardingVideo.Enabled": true,
                                                        "OnboardingVideo.Skippable": {}}})",
                                                   skippable)});
     LaunchWithServer({.language = language});
+  }
+
+  /// The game goes on with the shipped assets, except for the clip.
+  void DamageTheClip() {
     const std::filesystem::path folder = assets.emplace().path;
     for (const auto& entry : std::filesystem::directory_iterator(Platform::AssetsFolder())) {
       const auto name = entry.path().filename();
       if (name != "videos") std::filesystem::create_symlink(entry.path(), folder / name);
     }
     std::filesystem::create_directory(folder / "videos");
-    std::ofstream(folder / "videos/onboarding.ogv", std::ios::binary) << bytes;
+    std::ofstream(folder / "videos/onboarding.ogv", std::ios::binary) << "no video";
     Slot<Device>().Make<Assets>(folder);
   }
 
@@ -172,14 +174,13 @@ class OnboardingJourney : public StartUpJourney {
     return actions;
   }
 
-  const std::string twoSeconds = EncodeVideo(std::vector<YCbCr>(4, {81, 90, 240}));
   std::optional<Playtest::TemporaryFolder> assets;
 };
 
 TEST_F(OnboardingJourney, PlaysToItsEndOnTheFirstRunOnly) {
-  LaunchWithClip(twoSeconds, false);
+  LaunchWithVideo(false);
   WaitForScene(Scenes::OnboardingVideo.name);
-  game->Wait(1.5F);
+  game->Wait(15);
   EXPECT_EQ(game->Scene(), Scenes::OnboardingVideo.name);
   EXPECT_THAT(game->Look().targets, IsEmpty());
   EXPECT_THAT(Reported(), ElementsAre("Started", "Completed"));
@@ -189,14 +190,15 @@ TEST_F(OnboardingJourney, PlaysToItsEndOnTheFirstRunOnly) {
 }
 
 TEST_F(OnboardingJourney, CanBeSkippedOrBrokenOrInAnotherLanguage) {
-  LaunchWithClip(twoSeconds, true);
+  LaunchWithVideo(true);
   Press("ProceedButton");
   EXPECT_THAT(Reported(), ElementsAre("Started", "Skipped"));
 
-  LaunchWithClip("no video", false);
+  LaunchWithVideo(false);
+  DamageTheClip();
   EXPECT_THAT(Reported(), ElementsAre("Started"));
 
-  LaunchWithClip(twoSeconds, true, "de");
+  LaunchWithVideo(true, "de");
   EXPECT_THAT(Reported(), IsEmpty());
 }
 

@@ -65,6 +65,7 @@ void Driver::Tap(const std::string& targetName) {
 void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
   RequireRunning();
   const long frames = std::max(FramesIn(seconds), 1L);
+  reaching.Emit(from);
   Input::Instance().Press(from);
   for (long frame = 1; frame <= frames; ++frame) {
     Step();
@@ -165,7 +166,9 @@ void Driver::Step() {
   if (Service<IHttpClient>().HasRequestInFlight()) {
     std::this_thread::sleep_for(std::chrono::duration<float>(StepTime()));
   }
+  frameBeginning.Emit();
   application_->RunFrame(StepTime());
+  frameEnded.Emit();
   secondsPlayed_ += StepTime();
   // Layouts settle as a frame is drawn, and the game may read where they put things.
   VisitVisuals([](Visual&, const Appearance&) {});

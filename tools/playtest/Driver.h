@@ -54,6 +54,12 @@ class Driver final {
   /// Whoever has looked at them may clear them.
   Happenings happenings;
 
+  /// Around the game's own work in each frame, for whoever times or films it.
+  Engine::Event<> frameBeginning;
+  Engine::Event<> frameEnded;
+  /// Before the finger comes down on a pixel. A handler may let time pass.
+  Engine::Event<Engine::Vec2> reaching;
+
  private:
   float StepTime() const { return FrameTime * static_cast<float>(options_.slowness); }
   long FramesIn(float seconds) const;

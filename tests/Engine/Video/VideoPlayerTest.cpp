@@ -5,15 +5,22 @@
 #include "Engine/Services/Assets.h"
 #include "Engine/Video/VideoPlayer.h"
 #include "Platform/Headless/Screenshots.h"
-#include "Support/EncodeVideo.h"
 #include "Support/EngineTest.h"
+#include "film/VideoEncoder.h"
 
 namespace Engine {
 namespace {
 
-constexpr YCbCr Red{81, 90, 240};
-constexpr YCbCr Green{145, 54, 34};
-constexpr YCbCr Blue{41, 240, 110};
+constexpr std::uint32_t Red = 0xff0000;
+constexpr std::uint32_t Green = 0x00ff00;
+constexpr std::uint32_t Blue = 0x0000ff;
+
+/// A clip whose every frame is of one colour.
+std::string EncodeVideo(const std::vector<std::uint32_t>& colors) {
+  Film::VideoEncoder encoder({.width = 28, .height = 28, .framesPerSecond = 2});
+  for (const std::uint32_t color : colors) encoder.Add(std::vector(std::size_t{28} * 28, color));
+  return encoder.Finish();
+}
 
 class VideoPlayerTest : public EngineTest {
  protected:
@@ -49,13 +56,13 @@ class VideoPlayerTest : public EngineTest {
 TEST_F(VideoPlayerTest, ShowsEachFrameInItsTimeAndStaysOnTheLast) {
   Play(EncodeVideo({Red, Green, Green, Blue}));
   EXPECT_EQ(player->Length(), 2);
-  EXPECT_EQ(Shown(), 0xff0000U);
+  EXPECT_EQ(Shown(), Red);
   EXPECT_EQ(list.commands.at(0).rect, Rect::Around({}, {200, 200}));
 
   Wait(1.4F);
-  EXPECT_EQ(Shown(), 0x00ff00U);
+  EXPECT_EQ(Shown(), Green);
   Wait(1);
-  EXPECT_EQ(Shown(), 0x0000ffU);
+  EXPECT_EQ(Shown(), Blue);
   EXPECT_EQ(player->Time(), 2);
   EXPECT_FALSE(player->IsPlaying());
 
@@ -63,7 +70,7 @@ TEST_F(VideoPlayerTest, ShowsEachFrameInItsTimeAndStaysOnTheLast) {
   Wait(0.2F);
   player->Pause();
   Wait(1);
-  EXPECT_EQ(Shown(), 0xff0000U);
+  EXPECT_EQ(Shown(), Red);
 }
 
 TEST_F(VideoPlayerTest, WhatIsNoVideoIsAnAssetError) {
