@@ -47,11 +47,6 @@ def delete():
     return cut(key, cross)
 
 
-def link():
-    loop = stroke("M-3 -10H-17A10 10 0 0 0 -17 10H-3", 6)
-    return group(group(loop, x=-3), group(loop, x=3, flip=True), stroke("M-11 0H11", 6), rotate=-45)
-
-
 def people_chat():
     words = (oval(x, -19, 2.2) for x in (-8, 0, 8))
     bubble = cut("M-10 -29H10q8 0 8 8v4q0 8 -8 8H4L-4 -2V-9H-10q-8 0 -8 -8v-4q0 -8 8 -8Z", *words)
@@ -113,7 +108,6 @@ SETTINGS = {
         + stroke("M-11 -5V-12A11 11 0 0 1 11 -12V-5", 7)
     ),
     "mail": solid("M-22 -18H22L0 -1Z") + solid("M-24 -10L0 8L24 -10V17H-24Z"),
-    "link": link(),
     "globe": stroke(oval(0, 0, 24) + oval(0, 0, 10, 24) + "M-22 -8H22M-22 8H22", 4),
     "chart": "".join(rect(x, top, 13, 23 - top, WHITE, 4) for x, top in ((-24, 3), (-6.5, -10), (11, -23))),
     "gear": gear(),
