@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <malloc.h>
+
 #include "Engine/Drawing/View.h"
 
 using namespace Engine;
@@ -74,6 +76,13 @@ SDL_Rect WholePixels(const Rect& rect) {
 }
 
 }  // namespace
+
+Renderer::Renderer() {
+#ifdef __GLIBC__
+  // Left to itself, the allocator keeps the memory of large rasters long after they are freed.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
 
 void Renderer::DrawCommands(const DrawList& list, Pixels targetSize) {
   for (const auto& command : list.commands) DrawCommand(command, list.pixelsPerUnit, targetSize);

@@ -17,6 +17,7 @@ struct Stamp {
 /// Turns a draw list into stamps, which a derived class puts on its target.
 class Renderer {
  public:
+  Renderer();
   virtual ~Renderer() = default;
 
  protected:
