@@ -20,7 +20,7 @@ constexpr Vec2 ItemSize{396, 96};
 constexpr float TurnSeconds = 1.1F;
 
 void Part(SceneObject& parent, std::string name, float x, float width, Color color = Palette::Ink) {
-  At(Label(parent, std::move(name), {width, 84}, 62, color), {x, 0});
+  At(Label(parent, std::move(name), {width, 84}, 56, color), {x, 0});
 }
 
 Ref<SceneObject> Item(SceneObject& parent, Color tint) {

@@ -127,7 +127,7 @@ void Proceed(Modal& modal, SceneObject& board) {
 
 /// It thinks along, and droops only when the last heart has gone.
 void Companion(Modal& modal, SceneObject& content) {
-  auto koala = At(Koala(content), {-462, -336});
+  auto koala = At(Koala(content), {-478, -336});
   auto thinking = Mood(koala, KoalaAnimation("think"), KoalaTrack::Mood);
   auto sad = Mood(koala, KoalaAnimation("sad"), KoalaTrack::Acting);
   Appear(modal.showModalTimeline, thinking);
@@ -163,7 +163,7 @@ Ref<MultiplicationErrorModal> Correction(SceneObject& root) {
 
   auto content = Stretch(screen->AddChild("Content"));
   modal->background = Shade(content)->Owner().Add<Button>();
-  auto board = At(Slab(content, "board", {868, 476}), {30, 15});
+  auto board = At(Slab(content, "board", {868, 476}), {56, 15});
   Lesson(modal, board);
   Proceed(modal, board);
   Companion(modal, content);
