@@ -38,7 +38,7 @@ void CelebrationStage(SceneObject& sequence, const Trail& trail) {
   auto screen = Hidden(Screen(sequence, "Cheers", Layer::Panel));
   Appear(timeline, screen);
   Pin(Confetti(screen), Edge::Bottom, {0, 0});
-  auto banner = At(Scaled(Ribbon(screen, {"level.wellDone"}), 0.85F), {0, 190});
+  auto banner = At(Scaled(Ribbon(screen, {"level.wellDone"}), 0.72F), {0, 240});
   PopIn(timeline, banner, 0.1F, 0.45F);
 }
 

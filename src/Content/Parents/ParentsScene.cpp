@@ -45,7 +45,7 @@ Binder EmptyBinder(SceneObject& screen) {
 
 void ParentsScene(SceneObject& root) {
   PlayMusic("music-map");
-  Scenery(root, PlaceNamed("meadow"));
+  Scenery(root, PlaceNamed("meadow"), {.sun = {-270, 100}});
 
   auto screen = Screen(root, "Parents");
   const Binder binder = EmptyBinder(screen);

@@ -77,7 +77,7 @@ void Banner(SceneObject& screen) {
 }  // namespace
 
 void ProgressScene(SceneObject& root) {
-  Scenery(root, PlaceNamed("meadow"));
+  Scenery(root, PlaceNamed("meadow"), {.sun = {-345, 302}});
   auto koala = Scaled(At(Koala(root), {-450, TrailHeight}), 0.9F);
   Act(Entrance(koala), koala, "cheer", 0.5F);
 

@@ -51,7 +51,7 @@ struct Set {
 Set BuildSet(SceneObject& root) {
   const Place& meadow = PlaceNamed("meadow");
   Set set{.world = root.AddChild("World")};
-  Scenery(set.world, meadow, {.sun = {-470, 230}});
+  Scenery(set.world, meadow, {.sun = {-535, 265}});
   set.monster = Scaled(Monster(set.world, meadow), 0.85F);
   set.boulder = Prop(set.world, "obstacles/meadow-1")->Owner();
   set.koala = At(WalkingKoala(set.world), Offstage);
@@ -192,7 +192,7 @@ void TellStory(const Set& set) {
 
 /// It fills up as the story goes on, and shines when that is over.
 void SkipButton(SceneObject& root, IntoCinematicStage& stage, TimelinePlayer& story) {
-  auto corner = Pin(Screen(root, "Controls")->AddChild("Corner"), Edge::BottomRight, {156, 58});
+  auto corner = Pin(Screen(root, "Controls")->AddChild("Corner"), Edge::BottomRight, {162, 66});
   auto shine = Hidden(corner->AddChild("Shine"));
   Radiance(shine, 620);
   PopIn(Entrance(shine), shine);

@@ -71,7 +71,7 @@ void Dances(const Party& party, SkeletonAnimation& character, Ref<AnimationRefer
 }  // namespace
 
 Party SetParty(SceneObject& parent, const Curriculum& curriculum) {
-  Scenery(parent, PlaceNamed(curriculum.sections.back().place));
+  Scenery(parent, PlaceNamed(curriculum.sections.back().place), {.sun = {-270, 165}});
   Decorate(parent);
   Party party{.dancing = Hidden(parent.AddChild("Dancing"))};
   Trophy(party.dancing);
