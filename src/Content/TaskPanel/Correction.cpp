@@ -128,8 +128,8 @@ void Proceed(Modal& modal, SceneObject& board) {
 /// It thinks along, and droops only when the last heart has gone.
 void Companion(Modal& modal, SceneObject& content) {
   auto koala = At(Koala(content), {-478, -336});
-  auto thinking = Mood(koala, KoalaAnimation("think"), KoalaTrack::Mood);
-  auto sad = Mood(koala, KoalaAnimation("sad"), KoalaTrack::Acting);
+  auto thinking = Named(Mood(koala, KoalaAnimation("think"), KoalaTrack::Mood), "Thinking");
+  auto sad = Named(Mood(koala, KoalaAnimation("sad"), KoalaTrack::Acting), "Sad");
   Appear(modal.showModalTimeline, thinking);
   Vanish(modal.showModalTimeline, sad, 0);
   SlideIn(modal.showModalTimeline, koala, {-160, 0}, 0, 0.35F);

@@ -58,7 +58,7 @@ TEST_F(CorrectionTest, EachFactGetsItsOwnTrickAndNothingOfTheOneBefore) {
   }
 }
 
-TEST_F(CorrectionTest, ItClosesOnlyAfterTimeToLookAndShowsTheKoalaOnlyWithoutLives) {
+TEST_F(CorrectionTest, ItClosesOnlyAfterTimeToLookAndTheKoalaIsSadOnlyWithoutLives) {
   for (const int lives : {0, 1}) {
     Variables::Lives()->SetValue(lives);
     const auto open = Open(6, 8);
@@ -67,7 +67,8 @@ TEST_F(CorrectionTest, ItClosesOnlyAfterTimeToLookAndShowsTheKoalaOnlyWithoutLiv
     modal->proceedButton->Click();
     Wait(2);
     ASSERT_FALSE(open.IsDone());
-    EXPECT_EQ(modal->Owner().Find("Content/Koala")->IsActive(), lives == 0);
+    EXPECT_EQ(modal->Owner().Find("Content/Koala/Sad")->IsActive(), lives == 0);
+    EXPECT_EQ(modal->Owner().Find("Content/Koala/Thinking")->IsActive(), lives > 0);
     modal->background->Click();
     Wait(0.5F);
     EXPECT_TRUE(open.IsDone());
