@@ -56,7 +56,7 @@ void BothWays(SceneObject& group, int order) {
 }
 
 Ref<SceneObject> ListLayout(SceneObject& parent, int rows) {
-  auto layout = Scaled(Column(parent, rows < 4 ? 40 : 14), 0.96F);
+  auto layout = Column(parent, rows < 4 ? 40 : 10);
   for (int order = 0; order < rows; ++order) {
     auto row = Row(layout, 14);
     // Sums follow the numbers format, for which the whole layout is mirrored, and not the language.
