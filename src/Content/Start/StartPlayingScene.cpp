@@ -28,7 +28,7 @@ Ref<SkeletonAnimation> Meadow(SceneObject& root) {
 }
 
 void GameTitle(SceneObject& screen) {
-  auto banner = At(Ribbon(screen, {"game.title"}), {0, 190});
+  auto banner = At(Scaled(Ribbon(screen, {"game.title"}), 0.92F), {0, 225});
   Sway(banner, 1.2F, 5);
   SlideIn(Entrance(banner), banner, {0, 420}, 0, 0.6F);
 }
