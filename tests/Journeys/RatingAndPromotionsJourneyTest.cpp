@@ -79,6 +79,14 @@ TEST_F(RatingAndPromotionsJourney, TheStartScreenAndTheMapShareOnePromotion) {
                                                      Contains(Pair("wasOpenedBefore", "True"))));
 }
 
+TEST_F(RatingAndPromotionsJourney, AGameIsNotPromotedInAStoreThatDoesNotSellIt) {
+  LaunchAtMap({.level = "1.5", .settings = {{"store", "Amazon"}}}, {{"FhButton.Enabled", true}});
+  EXPECT_FALSE(CanTap("FernhollowButton"));
+
+  LaunchAtMap({.level = "1.5", .settings = {{"store", "OneStore"}}}, {{"YdlButton.Enabled", true}});
+  EXPECT_FALSE(CanTap("YarrowdaleButton"));
+}
+
 TEST_F(RatingAndPromotionsJourney, NothingIsPromotedEarlyInTheGameOrWithBothSwitchesOn) {
   LaunchAtMap({.level = "1.4"}, {{"YdlButton.Enabled", true}});
   EXPECT_FALSE(CanTap("YarrowdaleButton"));

@@ -72,6 +72,7 @@ Ref<Button> WithNewBadge(Ref<Button> button) {
 
 Ref<SceneObject> FernhollowPromotion(SceneObject& parent) {
   auto promotion = parent.AddChild("FernhollowPromotion")->Add<FhGameAd>();
+  promotion->Owner().Add<StoreSpecificComponent>()->stores = Fernhollow.stores;
   promotion->button = WithNewBadge(GameIcon(promotion, Fernhollow));
   promotion->adCanvas = promotion->button->Owner();
   promotion->adsDialogTemplate = PromotionDialog({Fernhollow});
@@ -89,6 +90,7 @@ Ref<SceneObject> OpensAllGames(Ref<Button> button) {
 
 Ref<SceneObject> YarrowdalePromotion(SceneObject& screen) {
   auto promotion = screen.AddChild("YarrowdalePromotion")->Add<NewGameAds>();
+  promotion->Owner().Add<StoreSpecificComponent>()->stores = Yarrowdale.stores;
   promotion->backgroundObject = Hidden(Sized(Art(promotion, "ui/glow"), Vec2(170)))->Owner();
   promotion->buttons = {WithNewBadge(GameIcon(promotion, Yarrowdale)), GameIcon(promotion, Yarrowdale)};
   promotion->activeAdsStateObject = promotion->buttons[0]->Owner();
