@@ -33,12 +33,12 @@ TEST_P(WholeJourney, LeadsFromAFreshInstallToTheFinale) {
 
   for (const CurriculumSection& section : Curriculum::For(GetParam()).sections) {
     for (const CurriculumLevel& level : section.levels) {
-      ASSERT_NE(game->Stored("GameCompleted"), "1");
+      ASSERT_NE(game->Stored("settings_GameCompleted"), "1");
       ASSERT_NO_FATAL_FAILURE(PlayNextLevel(level.id));
     }
   }
-  EXPECT_EQ(game->Stored("GameCompleted"), "1");
-  EXPECT_THAT(game->happenings.reports, testing::IsEmpty());
+  EXPECT_EQ(game->Stored("settings_GameCompleted"), "1");
+  EXPECT_THAT(Faults(), testing::IsEmpty());
   EXPECT_THAT(proofreader.Misfits(), testing::IsEmpty());
 }
 

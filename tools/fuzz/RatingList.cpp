@@ -6,8 +6,8 @@
 using namespace Tarnwell::Areas;
 
 void Fuzz(const std::string& input) {
-  const Json document = {{"RateUs.LevelsToShowRateUsDialog3", input}};
-  RemoteGame game(document.dump(-1, ' ', false, Json::error_handler_t::replace));
+  const nlohmann::json document = {{"RateUs.LevelsToShowRateUsDialog3", input}};
+  RemoteGame game(document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
   Require(game.Fetch(), "any text is accepted as the list");
 
   std::map<LevelDescriptor, RateUsDialogType> levels;

@@ -41,6 +41,15 @@ void Traveller::LeaveScene() {
   WaitUntil("a way out", hasLeft, PatienceWithAScene);
 }
 
+std::vector<std::string> Traveller::Faults() const {
+  std::vector<std::string> faults = game->happenings.errors;
+  for (const std::string& report : game->happenings.reports) {
+    // Only a phone has the store's own rating dialog, and the game rightly says so.
+    if (!report.ends_with("review flow with: 'NotAvailable'.")) faults.push_back(report);
+  }
+  return faults;
+}
+
 bool Traveller::DoTheObvious(const Sight& sight) {
   if (Asks(sight)) {
     Happens(shareOfMistakes) ? AnswerWrongly() : AnswerRightly();

@@ -17,6 +17,8 @@ class Traveller : public Pupil {
   /// Moves on until the next scene has come. Throws when it finds no way there.
   void LeaveScene();
 
+  /// The errors and the reported exceptions so far.
+  std::vector<std::string> Faults() const;
   bool IsInLevel() const { return game->Scene().starts_with("Level"); }
 
   float shareOfMistakes = 0.15F;

@@ -77,9 +77,7 @@ void RandomPlayer::Make(const Move& move) {
 }
 
 void RandomPlayer::RequireNoErrors() const {
-  for (const auto& faults : {game->happenings.errors, game->happenings.reports}) {
-    if (!faults.empty()) throw std::runtime_error(faults.front());
-  }
+  if (const auto faults = Faults(); !faults.empty()) throw std::runtime_error(faults.front());
 }
 
 void RandomPlayer::TapTarget() {
