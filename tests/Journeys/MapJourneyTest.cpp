@@ -161,6 +161,17 @@ TEST_F(MapJourney, AFinishedShortPlanGoesOnInTheCustomMode) {
   EXPECT_EQ(Points(), "!-----");
 }
 
+TEST_F(MapJourney, EveryPointStaysInReachInATallOrAFlatWindow) {
+  StartAt("1.1");
+  for (const Vec2 size : {Vec2(720, 1280), Vec2(2560, 360)}) {
+    game->Resize(size);
+    game->Wait(1);
+    for (const auto& point : Shown()->mapPoints) {
+      EXPECT_TRUE(CanTap("Point" + std::to_string(point->levelId))) << point->levelId << " at " << size.x;
+    }
+  }
+}
+
 TEST_F(MapJourney, ClosingTheGameInMidSlideDoesNoHarm) {
   StartAt("1.1");
   Press("NextSectionButton");

@@ -21,10 +21,13 @@
 namespace Content {
 namespace {
 
-/// Enlarges the pages in a window that is even wider or taller than they are.
+/// Enlarges the pages in a window that is even wider than they are, as far as every point stays in sight. A
+/// tall window has no width to spare for that.
 void CoverWindow(Ref<SceneObject> pages) {
+  constexpr float LargestScale = 1.3F;
   const auto ratio = EveryValueChanged([pages] { return pages->Parent()->RectSize() / MapPageSize; });
-  pages->untilDestroyed += ratio.Subscribe([pages](Vec2 by) { Scaled(pages, std::max({1.F, by.x, by.y})); });
+  pages->untilDestroyed +=
+      ratio.Subscribe([pages](Vec2 by) { Scaled(pages, std::clamp(by.x, 1.F, LargestScale)); });
 }
 
 void Pages(Map& map, GameMode mode) {
