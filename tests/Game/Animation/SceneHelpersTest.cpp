@@ -4,6 +4,7 @@
 #include "Game/Animation/Positions.h"
 #include "Game/Animation/ShakeCamera.h"
 #include "Game/Animation/SplinePositionConstraint2D.h"
+#include "Game/Animation/UpdateTrigger.h"
 #include "Support/EngineTest.h"
 #include "Support/Near.h"
 
@@ -80,6 +81,16 @@ TEST_F(SceneHelpersTest, TheHandRunsItsSplineOnceAndReturnsEvenIfAskedTwice) {
   hand->DoAction();
   Wait(3);
   EXPECT_THAT(object->position, IsNear(5, 5));
+}
+
+TEST_F(SceneHelpersTest, APositionIsCopiedInTheFrameInWhichAnEarlierUpdateMovedIt) {
+  const Subscription moving =
+      object->Add<UpdateTrigger>()->OnUpdate.Subscribe([&] { object->position.x += 10; });
+  const auto synchronizer = other->Add<PositionSynchronizer>();
+  synchronizer->source = object;
+  synchronizer->target = other;
+  Step(2);
+  EXPECT_EQ(other->position, Vec2(25, 5));
 }
 
 }  // namespace

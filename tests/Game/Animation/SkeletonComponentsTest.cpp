@@ -3,6 +3,7 @@
 #include "Game/Animation/SkeletonAnimationListener.h"
 #include "Game/Animation/SkeletonBoneFollower.h"
 #include "Game/Animation/SkeletonEvents.h"
+#include "Game/Animation/SkeletonTimelinesExtensions.h"
 #include "Support/KoalaTest.h"
 
 using namespace Corvel::Infrastructure;
@@ -115,6 +116,24 @@ TEST_F(SkeletonComponentsTest, ASpokenLineMovesTheMouthAndReplacesAnAnimationOfI
   SkeletonData withoutPoses;
   lines->Apply(withoutPoses);
   EXPECT_THAT(withoutPoses.FindAnimation("wave")->slots, testing::IsEmpty());
+}
+
+TEST_F(SkeletonComponentsTest, ACharacterOfTheInterfaceCanBeDressedToo) {
+  const auto object =
+      Build([](SceneObject& root) { root.Add<SkeletonGraphic>()->skeletonDataAsset = Rig(); });
+  const auto skinable = object->Add<SkinableObject>();
+  skinable->skeletonComponent = object->Add<SkeletonGraphicComponent>();
+  skinable->AddSkin(Outfit("hat-crown")->Skin());
+  EXPECT_NE(object->Get<SkeletonGraphic>()->GetSkeleton().AttachmentOf(*Rig()->Data().FindSlot("hat")),
+            nullptr);
+}
+
+TEST_F(SkeletonComponentsTest, KeysAreStraightenedUpToTheGivenOne) {
+  using enum BoneKeys::Easing;
+  BoneKeys keys{.keys = {{0, {0, 0}, Step}, {1, {4, 0}, Step}, {2, {8, 0}, Step}}};
+  SkeletonTimelinesExtensions::SetLinearInterpolationForAllKeyFrames(keys, 2);
+  EXPECT_EQ(keys.ValueAt(0.5F).x, 2);
+  EXPECT_EQ(keys.ValueAt(1.5F), SkeletonTimelinesExtensions::GetValueFor(keys, 1));
 }
 
 }  // namespace

@@ -79,5 +79,32 @@ TEST_F(BindingsTest, AnObjectOfTheWorldStaysBehindAnElementOfTheInterface) {
   EXPECT_EQ(reader->target->position, Vec2(202, 100));
 }
 
+TEST_F(BindingsTest, AClickReachesAnObjectThroughALocalFlag) {
+  const auto setter = object->Add<SetLocalBoolVariableOnButtonClick>();
+  setter->button = object->Add<Button>();
+  setter->variable = object->Add<LocalBoolVariable>();
+  setter->valueToSet = true;
+  const auto binding = object->Add<BindActiveToLocalBoolVariable>();
+  binding->variable = setter->variable;
+  binding->target = object->AddChild("Hint");
+  Step();
+  EXPECT_FALSE(binding->target->IsActive());
+  setter->button->Click();
+  EXPECT_TRUE(binding->target->IsActive());
+}
+
+TEST_F(BindingsTest, ALocalNumberFillsAndFadesWithoutChangingTheColour) {
+  const auto fill = object->Add<BindFillAmountToLocalVariable>();
+  const auto fade = object->Add<BindSpriteColorAlphaChannelToLocalVariable>();
+  fill->variable = fade->variable = object->Add<LocalFloatVariable>();
+  fill->image = object->Add<Image>();
+  fade->sprite = object->Add<SpriteRenderer>();
+  fade->sprite->color = {1, 0, 0};
+  Step();
+  fill->variable->SetValue(0.25F);
+  EXPECT_EQ(fill->image->fillAmount, 0.25F);
+  EXPECT_EQ(fade->sprite->color, (Color{1, 0, 0, 0.25F}));
+}
+
 }  // namespace
 }  // namespace Corvel::Infrastructure

@@ -1,5 +1,7 @@
 #include "Game/Infrastructure/Components/BaseComponent.h"
+#include "Game/Infrastructure/Components/KeepAlive.h"
 #include "Game/Infrastructure/Components/Singleton.h"
+#include "Game/Infrastructure/Variables/IntegerVariableComponents.h"
 #include "Support/EngineTest.h"
 
 namespace Corvel::Infrastructure {
@@ -42,6 +44,19 @@ TEST_F(ComponentsTest, ASingletonOutlivesScenesButNotTheRun) {
   Restart();
   EXPECT_FALSE(first);
   EXPECT_EQ(Only::Instance().Owner().name, "Only (singleton)");
+}
+
+TEST_F(ComponentsTest, AKeptObjectCountsOneVisitHoweverOftenItComesBack) {
+  const auto visits = Asset::Create<GlobalIntegerVariable>("Visits", 4);
+  const auto kept = Build([&](SceneObject& object) {
+    object.Add<PersistentObjectComponent>();
+    object.Add<VisitsCounter>()->visitsCounterVariable = visits;
+  });
+  ReplaceScene();
+  kept->SetActive(false);
+  kept->SetActive(true);
+  Step();
+  EXPECT_EQ(visits->Value(), 5);
 }
 
 }  // namespace

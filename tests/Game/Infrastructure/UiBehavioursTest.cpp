@@ -1,5 +1,6 @@
 #include "Engine/Async/FrameLoop.h"
 #include "Engine/Locale/Localization.h"
+#include "Engine/Ui/Layout.h"
 #include "Game/Infrastructure/Ui/ButtonEffects.h"
 #include "Game/Infrastructure/Ui/LayoutBehaviours.h"
 #include "Game/Infrastructure/Ui/SwipeGesture.h"
@@ -87,6 +88,32 @@ TEST_F(UiBehavioursTest, ADescriptionCatchesUpWithALanguageChosenWhileItWasHidde
   Localization::Instance().SelectLocale({"fr"});
   panel->SetActive(true);
   EXPECT_TRUE(selector->nonEnglishLayout->IsActive() && !selector->englishLayout->IsActive());
+}
+
+TEST_F(UiBehavioursTest, EachActivationShowsTheExtraAndLaysItOutAtOnce) {
+  const auto extra = panel->AddChild("Extra");
+  extra->size = {50, 20};
+  panel->Add<LinearLayout>();
+  panel->Add<SceneObjectActivator>()->objectToActivate = extra;
+  panel->Add<ForceRebuildLayout>();
+  Step();
+  panel->SetActive(false);
+  extra->SetActive(false);
+  extra->size.x = 80;
+  panel->SetActive(true);
+  EXPECT_EQ(panel->size, Vec2(80, 20));
+}
+
+TEST_F(UiBehavioursTest, ALabelDimsWithItsButton) {
+  const auto tint = panel->Add<ButtonLabel>();
+  tint->label = panel->Add<Text>();
+  tint->button = panel->Add<Button>();
+  tint->button->disabledColor = Color::Hex(0x808080);
+  for (const bool interactable : {false, true}) {
+    tint->button->interactable = interactable;
+    Step();
+    EXPECT_EQ(tint->label->color, interactable ? Color() : Color::Hex(0x808080));
+  }
 }
 
 }  // namespace

@@ -126,9 +126,10 @@ TEST_F(CharacterTracksTest, AnEmptyClipFadesOutOnceAndSkinsLastAsLongAsTheirClip
 TEST_F(CharacterTracksTest, AWalkHeadsForItsEndOnEverySlope) {
   const auto walker = AddWalker();
   const auto end = Marker({});
-  timeline->Add<CharacterPositionTrack>(walker).Clip(0, 2, {Marker({}), end});
+  auto& track = timeline->Add<CharacterPositionTrack>(walker).Clip(0, 2, {Marker({}), end});
   for (const Vec2 goal : {Vec2(400, 200), Vec2(400, -200), Vec2(-400, 200), Vec2(-400, -200)}) {
     end->position = goal;
+    EXPECT_EQ(SpeedInUnitsPerSecond(track.Clips()[0]), Vec2(200, 100));
     timeline->Play();
     Wait(1.5F);
     EXPECT_LT(DistanceTo(goal * 0.75F), 0.1F);
