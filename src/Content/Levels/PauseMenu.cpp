@@ -37,6 +37,13 @@ void Switch(SceneObject& parent, std::string name, const std::string& icon,
   Switching(toggle, std::move(variable));
 }
 
+/// The level before may have been left from this menu.
+void BeginUnpaused(SceneObject& menu) {
+  auto begin = menu.Add<SetStateOnStart>();
+  begin->applicationState = ApplicationStates::Current();
+  begin->stateToSet = ApplicationStates::Playing();
+}
+
 void ShowWhilePaused(SceneObject& menu, const DialogFrame& frame) {
   frame.showTimeline->ignoresTimeScale = frame.hideTimeline->ignoresTimeScale = true;
   auto shown = menu.Add<ApplicationStateObject>();
@@ -44,11 +51,6 @@ void ShowWhilePaused(SceneObject& menu, const DialogFrame& frame) {
   shown->enabledForStates = {ApplicationStates::Pause()};
   shown->showTimelines = {frame.showTimeline};
   shown->hideTimelines = {frame.hideTimeline};
-
-  // However the level is left, the pause ends with it.
-  menu.untilDestroyed += Subscription([state = shown->applicationState] {
-    if (state) state->Reset();
-  });
 }
 
 }  // namespace
@@ -71,6 +73,7 @@ void PauseMenu(SceneObject& root) {
   auto switches = Pin(Row(frame.card, 60), Edge::Bottom, {0, 80});
   Switch(switches, "MusicToggle", "music", Variables::MusicOn());
   Switch(switches, "SoundToggle", "sound", Variables::SoundOn());
+  BeginUnpaused(menu);
   ShowWhilePaused(menu, frame);
 }
 

@@ -9,6 +9,7 @@
 #include "Content/Vocabulary/Sparkles.h"
 #include "Content/World/Koala.h"
 #include "Engine/Drawing/RectMask.h"
+#include "Game/Animation/TrackInitializers.h"
 #include "Game/Game.h"
 #include "Game/Inventory/Inventory.h"
 #include "Game/Player/PlayerState.h"
@@ -78,6 +79,9 @@ Ref<InventoryAreaItem> Preview(SceneObject& niche, Vec2 position) {
   preview->skeletonGraphic =
       Scaled(At(preview->Owner().AddChild("Model"), {0, -150}), 0.95F)->Add<SkeletonGraphic>();
   preview->skeletonGraphic->skeletonDataAsset = KoalaData();
+  auto blinking = preview->skeletonGraphic->Owner().Add<SkeletonGraphicTrackInitializer>();
+  blinking->skeletonGraphic = preview->skeletonGraphic;
+  blinking->initialTracks = {{KoalaAnimation("blink"), KoalaTrack::Blink, true}};
   return preview;
 }
 

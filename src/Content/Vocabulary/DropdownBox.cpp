@@ -3,6 +3,7 @@
 #include "Content/Vocabulary/Alternatives.h"
 #include "Content/Vocabulary/Motion.h"
 #include "Content/Vocabulary/Sounds.h"
+#include "Game/Infrastructure/Audio/ClipPlayers.h"
 
 namespace Content {
 namespace {
@@ -40,7 +41,10 @@ Ref<Dropdown> DropdownBox(SceneObject& parent, std::string name, Vec2 size) {
   box->caption = Label(box, "Chosen", size - Vec2(112, 12), 28);
   box->listTemplate = {"List", [size](SceneObject& root) { return List(root, size.x); }};
   box->itemTemplate = {"Item", [box](SceneObject& root) { return Item(root, box); }};
-  box->untilDestroyed += box->pointerDown.Subscribe([](Vec2) { PlayUiSound("tap"); });
+  auto tap = box->Owner().Add<PlayAudioClipOnPointerDown>();
+  tap->touchableObject = box;
+  tap->audioSource = Speaker(box, Bus::Ui);
+  tap->clip = "tap";
   box->untilDestroyed += box->valueChanged.Subscribe([](int) { PlayUiSound("pop"); });
   return box;
 }
