@@ -2,8 +2,7 @@
 
 namespace Corvel::Infrastructure::ObjectExtensions {
 
-/// A field that is filled at its first use: `initializationAction` runs only while the accessor finds it
-/// empty.
+/// Fills a field at its first use: `initializationAction` runs only while the accessor finds it empty.
 template <class Accessor, class Action>
 decltype(auto) GetField(Accessor fieldAccessor, Action initializationAction) {
   if (!fieldAccessor()) initializationAction();
