@@ -194,8 +194,8 @@ TEST_F(TextTest, AFallbackFontIsOpenedOnlyWhenNeededAndMissedOnce) {
 TEST_F(TextTest, LocalizedTextFollowsTheLocaleWhileItIsEnabled) {
   const auto label = Label("");
   const auto localized = label->Owner().Add<LocalizedText>();
-  localized->SetString({"common.cancel"});
-  EXPECT_EQ(label->text, "Cancel");
+  localized->SetString({"wardrobe.use"});
+  EXPECT_EQ(label->text, "Wear");
 
   label->text = "stale";
   Select("de");
@@ -206,7 +206,7 @@ TEST_F(TextTest, LocalizedTextFollowsTheLocaleWhileItIsEnabled) {
   Select("en");
   EXPECT_EQ(label->text, "stale");
   localized->SetEnabled(true);
-  EXPECT_EQ(label->text, "Cancel");
+  EXPECT_EQ(label->text, "Wear");
 }
 
 }  // namespace
