@@ -38,6 +38,22 @@ class GameModesJourney : public Journey {
   }
 };
 
+TEST_F(GameModesJourney, ADialogListensFromTheFirstFrameInWhichItCanBeTapped) {
+  const auto tapAtOnce = [this](const std::string& name) {
+    for (int frames = 0; !CanTap(name) && frames < 600; ++frames) game->Wait(1.F / 60);
+    game->Tap(name);
+  };
+  Launch();
+  tapAtOnce("ParentsButton");
+  tapAtOnce("CancelButton");
+  EXPECT_EQ(Events("ParentGate").size(), 2) << "opened and closed";
+  EXPECT_FALSE(CanTap("CancelButton"));
+
+  tapAtOnce("StartButton");
+  tapAtOnce("OkButton");
+  EXPECT_THAT(ModeChanges(), SizeIs(1));
+}
+
 TEST_F(GameModesJourney, TheFirstStartIsPresetByLanguage) {
   struct Case {
     std::string language;

@@ -71,5 +71,21 @@ TEST_F(ProblemSolvingJourney, ThreeMistakesLeadBackToTheObstacleAndCountAsOneErr
   EXPECT_EQ(Reported("actionId"), "2.6.1");
 }
 
+TEST_F(ProblemSolvingJourney, DuringACorrectionThereIsNoWayBackButTheGameCanBePaused) {
+  EnterLevel();
+  const Problem missed = AnswerWrongly();
+  EXPECT_FALSE(CanTap("BackButton"));
+
+  WaitUntil("the correction", [this] { return Read("Tip").has_value(); });
+  game->Tap("PauseButton");
+  game->Wait(5);
+  Press("OkButton");
+  game->Wait(0.5F);
+  EXPECT_FALSE(CanTap("ProceedButton")) << "the correction has waited";
+  CloseCorrection();
+  EXPECT_EQ(WaitForProblem(), missed);
+  EXPECT_TRUE(CanTap("BackButton"));
+}
+
 }  // namespace
 }  // namespace Content

@@ -3,7 +3,7 @@
 namespace Playtest {
 namespace {
 
-/// A dialog listens only once it has slid in.
+/// Long enough for whatever pops or slides in to come to rest.
 constexpr float SettleTime = 0.5F;
 
 }  // namespace
