@@ -156,7 +156,7 @@ void BuyOrUseButton(SceneObject& drawer, Ref<TimelinePlayer> putOn) {
   auto head = At(Icon(button, "koala", 58), Vec2(-88, 0) + OnFace);
   text->coinImage = Art(head, "ui/coin");
   text->buttonLabel = At(Label(button, "Price", {176, 70}, 50), Vec2(40, 0) + OnFace);
-  text->SetLabelText(LocalizedString{"wardrobe.use"}.Get());
+  text->SetUseLabelText(LocalizedString{"wardrobe.use"}.Get());
 }
 
 }  // namespace

@@ -6,21 +6,18 @@
 #include "Engine/Scene/TemplateCatalogue.h"
 #include "Engine/Services/IUrlOpener.h"
 #include "Game/Analytics/AppAnalytics.h"
-#include "Game/Configuration/RemoteConfig.h"
 #include "Game/Game.h"
 #include "Game/Infrastructure/Dialogs/ModalDialogManager.h"
 
 namespace Tarnwell::Areas::InterviewRequestDialog {
 namespace {
 
-void RequireKnown(InterviewRequestSource source, std::string_view parameter) {
-  if (source == InterviewRequestSource::BetaButton) return;
-  throw std::invalid_argument(fmt::format("{}: '{}' value is not supported", parameter, NameOf(source)));
+std::invalid_argument Unsupported(std::string_view parameter, std::string_view value) {
+  return std::invalid_argument(fmt::format("{}: '{}' value is not supported", parameter, value));
 }
 
-const IInterviewRequestRemoteConfig& GetConfigFor(InterviewRequestSource source) {
-  RequireKnown(source, "source");
-  return Game::Instance().RemoteConfig().interviewRequestBetaButtom;
+void RequireKnown(InterviewRequestSource source, std::string_view parameter) {
+  if (source != InterviewRequestSource::BetaButton) throw Unsupported(parameter, NameOf(source));
 }
 
 }  // namespace
@@ -30,14 +27,23 @@ Task<> RequestReviewFor(InterviewRequestSource source) {
   const ModalDialogResult choice = co_await ModalDialogManager::ShowModal(dialog);
   if (choice == ModalDialogResult::Aborted) co_return;
 
-  const bool accepted = choice == ModalDialogResult::Ok;
-  AppAnalytics::InterviewRequest::InterviewRequestDialogShown(
-      source, accepted ? InterviewRequestResult::LinkFollowed : InterviewRequestResult::Skipped);
-  if (accepted) Service<IUrlOpener>().Open(GetConfigFor(source).interviewLink.Value());
+  AppAnalytics::InterviewRequest::InterviewRequestDialogShown(source, GetInterviewResultFor(choice));
+  if (choice == ModalDialogResult::Ok) Service<IUrlOpener>().Open(GetConfigFor(source).interviewLink.Value());
 }
 
 bool IsEnabledFor(InterviewRequestSource source) {
   return GetConfigFor(source).isEnabled.Value();
+}
+
+const IInterviewRequestRemoteConfig& GetConfigFor(InterviewRequestSource source) {
+  RequireKnown(source, "source");
+  return Game::Instance().RemoteConfig().interviewRequestBetaButtom;
+}
+
+InterviewRequestResult GetInterviewResultFor(ModalDialogResult dialogResult) {
+  if (dialogResult == ModalDialogResult::Ok) return InterviewRequestResult::LinkFollowed;
+  if (dialogResult == ModalDialogResult::Cancel) return InterviewRequestResult::Skipped;
+  throw Unsupported("dialogResult", NameOf(dialogResult));
 }
 
 std::string GetDialogAddressFor(InterviewRequestSource interviewRequestSource) {

@@ -4,6 +4,8 @@
 
 #include "Game/App/ButtonHandler.h"
 #include "Game/App/Rating/RequestOutcomes.h"
+#include "Game/Configuration/RemoteConfig.h"
+#include "Game/Infrastructure/Dialogs/IModalDialog.h"
 
 namespace Tarnwell::Areas {
 
@@ -12,6 +14,9 @@ namespace InterviewRequestDialog {
 
 Task<> RequestReviewFor(InterviewRequestSource source);
 bool IsEnabledFor(InterviewRequestSource source);
+const IInterviewRequestRemoteConfig& GetConfigFor(InterviewRequestSource source);
+/// Throws for `Aborted`, which is nobody's answer.
+InterviewRequestResult GetInterviewResultFor(ModalDialogResult dialogResult);
 /// Where the dialog is found in the `TemplateCatalogue` of `ModalDialog`s.
 std::string GetDialogAddressFor(InterviewRequestSource interviewRequestSource);
 

@@ -19,7 +19,7 @@ Task<ModalDialogResult> JoinBetaTestersProgramDialog::Show(bool autoHide) {
   // By then `Start` has hidden the content.
   co_await NextFrame();
   co_await ShowWithAnimation();
-  const bool confirmed = co_await ComesBeforeCancel(okButton->WaitForClick());
+  const bool confirmed = co_await WaitForUserSelection();
   if (!confirmed || !co_await JoinToBetaProgram()) {
     co_await HideWithAnimation();
     co_return ModalDialogResult::Cancel;
@@ -34,7 +34,7 @@ Task<ModalDialogResult> JoinBetaTestersProgramDialog::Show(bool autoHide) {
 Task<bool> JoinBetaTestersProgramDialog::JoinToBetaProgram() {
   do {
     waitingForResponseState->Set();
-    const auto request = BetaTestersClubService::CreateRequestToJoin(emailInputField->Value());
+    const auto request = BetaTestersClubService::CreateRequestToJoin(UserEmail());
     // What has been sent cannot be called back, so its answer is heard even when the dialog is gone.
     SceneManager::Instance().Stage().Spawn(request);
     if (!co_await ComesBeforeCancel(request)) co_return false;

@@ -21,10 +21,12 @@ class JoinBetaTestersProgramDialog final : public Component, public IModalDialog
   Ref<State> errorState;
   Ref<State> successState;
 
+  std::string UserEmail() const { return emailInputField->Value(); }
   Task<ModalDialogResult> Show(bool autoHide) override;
 
  private:
   void Start() override;
+  Task<bool> WaitForUserSelection() const { return ComesBeforeCancel(okButton->WaitForClick()); }
   Task<bool> JoinToBetaProgram();
   Task<bool> ComesBeforeCancel(AnyTask task) const;
   Task<> ShowWithAnimation() const;

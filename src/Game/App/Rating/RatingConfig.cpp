@@ -15,7 +15,9 @@ struct RateUsLevelConfigItem {
   RateUsDialogType dialogType;
 };
 
-std::vector<RateUsLevelConfigItem> DefaultLevels(Store store) {
+using RateUsLevelConfig = std::vector<RateUsLevelConfigItem>;
+
+RateUsLevelConfig DefaultLevels(Store store) {
   using enum RateUsDialogType;
   if (StoreExtensions::IsAppstoreGroup(store)) {
     return {{"2.1", Native}, {"2.6", Native}, {"4.1", Native}, {"7.1", Native}, {"9.1", Native}};
@@ -42,6 +44,11 @@ RatingConfig::RatingConfig()
 
 RatingConfig& RatingConfig::Instance() {
   return Slot<RatingConfig>();
+}
+
+void RatingConfig::UpdateValuesFromConfig(TextMap& changes) {
+  rateUsRateLimit.RealodValueFormConfig(changes);
+  levelsToShowRateUsDialogAsString.RealodValueFormConfig(changes);
 }
 
 std::map<LevelDescriptor, RateUsDialogType> RatingConfig::LevelsToShowRateUsDialog() const {

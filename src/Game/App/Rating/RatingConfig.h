@@ -21,6 +21,8 @@ class RatingConfig final {
   /// {"LevelConfigs":[{"LevelId":"2.6","DialogType":"Custom"}]}
   RemoteConfigStringProperty levelsToShowRateUsDialogAsString;
 
+  /// Reloads these two alone; the registry does it along with all other settings.
+  void UpdateValuesFromConfig(TextMap& changes);
   /// Throws when the text is not such a list, or names a level twice.
   std::map<LevelDescriptor, RateUsDialogType> LevelsToShowRateUsDialog() const;
 };

@@ -25,6 +25,7 @@ class ReviewUsDialog final : public Component {
   Template<ParentGateScenesGuard> challengeDialog;
   Ref<GlobalBoolVariable> appWasReviewedVariable;
 
+  void RequestReview() { Spawn(RequestReviewAsync()); }
   Task<> RequestReviewAsync();
 };
 

@@ -7,10 +7,11 @@ namespace Corvel::Multiplication {
 
 void ProgressGrid::OnActivate() {
   const auto marks = Owner().Children();
+  const auto& history = GameState::Statistics().History();
   std::size_t mark = 0;
   for (int m1 = 1; m1 <= LargestFactor; ++m1) {
     for (int m2 = 1; m2 <= LargestFactor; ++m2) {
-      marks.at(mark++)->SetActive(GameState::Statistics().HistoryOf(m1, m2).NumberOfCorrectAnswers() > 0);
+      marks.at(mark++)->SetActive(history.at(GetHistoryItemIndexFor(m1, m2)).NumberOfCorrectAnswers() > 0);
     }
   }
 }

@@ -9,6 +9,10 @@ namespace Corvel::Multiplication {
 class ProgressGrid final : public BaseComponent {
  public:
   static constexpr int LargestFactor = 12;
+  /// Of the answer history, which has the table of 0 too.
+  static constexpr int OneDimensionSize = LargestFactor + 1;
+
+  static int GetHistoryItemIndexFor(int m1, int m2) { return m1 * OneDimensionSize + m2; }
 
  private:
   void OnActivate() override;

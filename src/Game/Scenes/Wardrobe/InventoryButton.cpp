@@ -40,14 +40,16 @@ void InventoryButton::Start() {
 Task<> InventoryButton::OnBuyOrUse() {
   const Ref<InventoryItemAsset> item = selectedCategory->BrowsedItem();
   if (!IsItemAvailableWithoutPurchase(item)) Player().PurchaseItem(*item);
-  if (IsBrowsedItemWorn(selectedCategory)) co_return;
+  if (!IsBrowsedItemWorn(selectedCategory)) co_await PutOnItemAsync(item);
+}
 
+Task<> InventoryButton::PutOnItemAsync(Ref<InventoryItemAsset> item) const {
   selectedCategory->Value()->Worn().SelectItem(item);
   co_await PlayAsync(putOnInventoryTimeline);
 }
 
 void InventoryButtonText::SetLabelText(std::string text) {
-  labelText_ = std::move(text);
+  SetUseLabelText(std::move(text));
   UpdateButtonLabelAndImageFor(selectedCategory->BrowsedItem());
 }
 

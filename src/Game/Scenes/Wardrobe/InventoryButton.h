@@ -22,6 +22,7 @@ class InventoryButton final : public Component {
  private:
   void Start() override;
   Task<> OnBuyOrUse();
+  Task<> PutOnItemAsync(Ref<InventoryItemAsset> item) const;
 
   std::optional<AsyncCommand> buyOrUseItemCommand_;
 };
@@ -35,6 +36,8 @@ class InventoryButtonText final : public ReactiveBaseComponent {
 
   const std::string& LabelText() const { return labelText_; }
   void SetLabelText(std::string text);
+  /// Shows only once the label is next written.
+  void SetUseLabelText(std::string text) { labelText_ = std::move(text); }
 
  private:
   void OnActivate() override;
