@@ -5,6 +5,7 @@
 #include "Content/Vocabulary/Controls.h"
 #include "Content/Vocabulary/Dialogs.h"
 #include "Content/Vocabulary/Labels.h"
+#include "Content/Vocabulary/Mirroring.h"
 #include "Content/Vocabulary/Navigation.h"
 #include "Content/Vocabulary/Placement.h"
 #include "Content/Vocabulary/Shapes.h"
@@ -32,8 +33,9 @@ void Restarts(Ref<Button> button) {
 void Switch(SceneObject& parent, std::string name, const std::string& icon,
             Ref<GlobalBoolVariable> variable) {
   auto toggle = BareToggle(parent, std::move(name), {220, 88});
-  At(Icon(toggle, icon, 64, Palette::Ink), {-66, 0});
-  ShowState(toggle, At(Art(toggle, "ui/switch-on"), {40, 0}), "ui/switch-on", "ui/switch-off");
+  Mirrored(At(Icon(toggle, icon, 64, Palette::Ink), {-66, 0}));
+  auto image = Flipped(Mirrored(At(Art(toggle, "ui/switch-on"), {40, 0})));
+  ShowState(toggle, image, "ui/switch-on", "ui/switch-off");
   Switching(toggle, std::move(variable));
 }
 

@@ -8,6 +8,7 @@
 #include "Content/Parents/Rating.h"
 #include "Content/Vocabulary/CoinCounter.h"
 #include "Content/Vocabulary/Controls.h"
+#include "Content/Vocabulary/Mirroring.h"
 #include "Content/Vocabulary/Motion.h"
 #include "Content/Vocabulary/Navigation.h"
 #include "Content/Vocabulary/Placement.h"
@@ -53,7 +54,7 @@ void Menu(SceneObject& screen) {
 /// All in the corners, where no section's road goes.
 void ForGrownUps(SceneObject& screen) {
   ParentsButton(screen);
-  Pin(ReviewOffer(screen), Edge::TopRight, {168, 65});
+  Mirrored(Pin(ReviewOffer(screen), Edge::TopRight, {168, 65}));
   Pin(PromotionArea(screen), Edge::BottomLeft, {66, 63});
   Pin(DevelopmentMenuButton(screen, RatingRequests(screen)), Edge::BottomRight, {52, 52});
 }
@@ -65,7 +66,7 @@ void MapScene(SceneObject& root) {
   Atlas(Screen(root, "Atlas"));
 
   auto controls = Screen(root, "Controls");
-  Pin(CoinCounter(controls), Edge::TopLeft, {112, 66});
+  Mirrored(Pin(CoinCounter(controls), Edge::TopLeft, {112, 66}));
   Menu(controls);
   ForGrownUps(controls);
   OpeningCurtain(root);

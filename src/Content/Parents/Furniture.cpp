@@ -1,6 +1,7 @@
 #include "Content/Parents/Furniture.h"
 
 #include "Content/Vocabulary/Labels.h"
+#include "Content/Vocabulary/Mirroring.h"
 #include "Content/Vocabulary/Placement.h"
 #include "Content/Vocabulary/Shapes.h"
 #include "Game/App/StateToggle.h"
@@ -13,7 +14,8 @@ namespace Content {
 using SceneObjectExtensions::GetOrAddComponent;
 
 Ref<Button> CloseButton(SceneObject& card) {
-  return Pin(IconButton(card, "CancelButton", "close", Face::Orange, {80, 84}), Edge::TopRight, {6, 6});
+  auto button = IconButton(card, "CancelButton", "close", Face::Orange, {80, 84});
+  return Mirrored(Pin(button, Edge::TopRight, {6, 6}));
 }
 
 Ref<Button> MenuButton(SceneObject& parent, std::string name, const std::string& icon, LocalizedString words,

@@ -3,17 +3,24 @@
 #include "Content/Assets/Scenes.h"
 #include "Content/Parents/Furniture.h"
 #include "Content/Vocabulary/Labels.h"
+#include "Content/Vocabulary/Mirroring.h"
 #include "Content/Vocabulary/Navigation.h"
 #include "Content/Vocabulary/Placement.h"
 #include "Content/Vocabulary/Shapes.h"
 #include "Game/App/Gate/ParentGatePanels.h"
+#include "Game/Player/GameState.h"
 
 namespace Content {
 namespace {
 
-constexpr float QuestionSide = -195;
 /// Dark enough for the pure red of a wrong answer.
 constexpr Color DisplayColor = Color::Hex(0x17152e);
+
+/// The question comes first, and the keypad beside it.
+template <class T>
+Ref<T> OnQuestionSide(Ref<T> thing, float y) {
+  return Mirrored(At(thing, {-195, y}));
+}
 
 DigitButton Key(SceneObject& keypad, int digit) {
   auto key = FaceButton(keypad, std::to_string(digit), Face::Yellow, {100, 96});
@@ -22,7 +29,7 @@ DigitButton Key(SceneObject& keypad, int digit) {
 }
 
 void Keypad(ParentGatePanelBase& panel) {
-  auto keypad = At(Grid(panel.Owner(), 3, {110, 106}), {235, -4});
+  auto keypad = Mirrored(At(Grid(panel.Owner(), 3, {110, 106}), {235, -4}));
   for (int digit = 1; digit <= 9; ++digit) panel.digitButtons.push_back(Key(keypad, digit));
   keypad->AddChild("Gap");
   panel.digitButtons.push_back(Key(keypad, 0));
@@ -35,7 +42,7 @@ Ref<Panel> GatePanel(SceneObject& card, std::string name, Locale locale) {
   object->Add<LocalizationState>()->locale = std::move(locale);
 
   auto panel = object->Add<Panel>();
-  auto window = At(Slab(object, "rounded", {240, 88}, DisplayColor), {QuestionSide, -136});
+  auto window = OnQuestionSide(Slab(object, "rounded", {240, 88}, DisplayColor), -136);
   panel->display = Label(window, "GateAnswer", {220, 84}, 60, Palette::White);
   panel->closeButton = CloseButton(object);
   Keypad(panel);
@@ -45,24 +52,25 @@ Ref<Panel> GatePanel(SceneObject& card, std::string name, Locale locale) {
 Ref<LocalizationState> SumPanel(SceneObject& card) {
   auto panel = GatePanel<ParentGatePanelAdditionChallenge>(card, "Sum", {"en"});
   panel->titleTextComponent =
-      At(Label(panel, "GateQuestion", {360, 90}, 60, Palette::White), {QuestionSide, -36});
+      OnQuestionSide(Label(panel, "GateQuestion", {360, 90}, 60, Palette::White), -36);
+  panel->titleTextComponent->rightToLeft = GameState::UsesEastArabicNumbers();
   return panel->Owner().Get<LocalizationState>();
 }
 
 Ref<LocalizationState> YearOfBirthPanel(SceneObject& card) {
   auto panel = GatePanel<ParentGatePanelDefault>(card, "YearOfBirth", {"ja"});
-  At(Named(Paragraph(panel, {"gate.yearOfBirth"}, {360, 90}, 32, Palette::White), "GateQuestion"),
-     {QuestionSide, -36});
+  OnQuestionSide(Named(Paragraph(panel, {"gate.yearOfBirth"}, {360, 90}, 32, Palette::White), "GateQuestion"),
+                 -36);
   return panel->Owner().Get<LocalizationState>();
 }
 
 Ref<ParentGateScenesGuard> BuildGate(SceneObject& root) {
   const DialogFrame frame = Dialog(root, {900, 520}, Layer::Gate);
-  auto heading = At(Row(frame.card, 12), {QuestionSide, 186});
+  auto heading = OnQuestionSide(Row(frame.card, 12), 186);
   Icon(heading, "lock", 56, Palette::Blue);
   Caption(heading, {"gate.title"}, {350, 64}, 42)->style.align = TextAlign::Start;
-  At(Paragraph(frame.card, {"gate.hint"}, {420, 96}, 28), {QuestionSide, 94});
-  At(Slab(frame.card, "board", {420, 246}), {QuestionSide, -90});
+  OnQuestionSide(Paragraph(frame.card, {"gate.hint"}, {420, 96}, 28), 94);
+  OnQuestionSide(Slab(frame.card, "board", {420, 246}), -90);
 
   auto guard = Framed<ParentGateScenesGuard>(root, frame);
   guard->defaultPanelState = SumPanel(frame.card);
@@ -86,7 +94,7 @@ Template<ParentGateScenesGuard> Gate() {
 }
 
 void ParentsButton(SceneObject& screen) {
-  auto button = Pin(IconButton(screen, "ParentsButton", "parents"), Edge::TopRight, {66, 65});
+  auto button = Mirrored(Pin(IconButton(screen, "ParentsButton", "parents"), Edge::TopRight, {66, 65}));
   LeadsTo(button, Scenes::Parents, ProtectedLoader());
 }
 

@@ -4,12 +4,14 @@
 #include "Content/Parents/Pages.h"
 #include "Content/Rewards/StatisticsTable.h"
 #include "Content/Vocabulary/Labels.h"
+#include "Content/Vocabulary/Mirroring.h"
 #include "Content/Vocabulary/Motion.h"
 #include "Content/Vocabulary/Navigation.h"
 #include "Content/Vocabulary/Placement.h"
 #include "Content/Vocabulary/Shapes.h"
 #include "Content/Vocabulary/Sounds.h"
 #include "Content/World/Scenery.h"
+#include "Engine/Locale/Localization.h"
 #include "Game/Analytics/SceneTrackers.h"
 #include "Game/Infrastructure/Ui/LayoutBehaviours.h"
 
@@ -29,12 +31,15 @@ Ref<SceneObject> Page(const Binder& binder, std::string name, const std::string&
   auto line = At(Row(Tab(binder.tabs, page, {218, 84}), 6), OnFace);
   Icon(line, icon, 36, Palette::Ink);
   auto caption = Caption(line, std::move(title), {144, 56}, 28);
+  // The tabs only ever shrink to match, so each language starts from the full size.
+  caption->untilDestroyed += Localization::Instance().selectedLocaleChanged.Subscribe(
+      [caption, size = caption->style.size](const Locale&) { caption->style.size = size; });
   binder.tabs->Get<MinFontSizeContraint>()->textFields.push_back(caption);
   return page->Owner();
 }
 
 Binder EmptyBinder(SceneObject& screen) {
-  auto tabs = At(Row(screen, 8), {55, 295});
+  auto tabs = Mirrored(At(Row(screen, 8), {55, 295}));
   tabs->Add<MinFontSizeContraint>();
   auto card = At(Card(screen, PageSize), {0, -54});
   SlideIn(Entrance(card), card, {0, -80});

@@ -2,6 +2,7 @@
 #include "Content/Rewards/RewardScenes.h"
 #include "Content/Rewards/SideTrip.h"
 #include "Content/Vocabulary/Controls.h"
+#include "Content/Vocabulary/Mirroring.h"
 #include "Content/Vocabulary/Motion.h"
 #include "Content/Vocabulary/Sounds.h"
 #include "Content/World/Koala.h"
@@ -21,7 +22,7 @@ const Vec2 RightPage{258, 6};
 
 /// A monster that has not been met yet is only a shadow.
 void ListEntry(SceneObject& list, const Place& place, bool met) {
-  auto entry = list.AddChild(place.id);
+  auto entry = Flipped(list.AddChild(place.id));
   if (met) {
     Scaled(At(Monster(entry, place), {0, -28}), 0.4F);
   } else {
@@ -35,7 +36,7 @@ void ListEntry(SceneObject& list, const Place& place, bool met) {
 
 void Cover(SceneObject& pages) {
   auto page = Sized(pages.AddChild("Cover"), PageSize);
-  auto cover = At(Art(page, "rooms/cover"), {0, 16});
+  auto cover = Flipped(At(Art(page, "rooms/cover"), {0, 16}));
   At(Outlined(Paragraph(cover, {"album.title"}, {330, 116}, 50, Palette::White)), {0, 162});
   auto koala = Scaled(At(Koala(cover, "wave"), {0, -140}), 0.66F);
   Sway(At(Sized(Art(cover, "ui/camera"), {112, 88}), {-100, -128}), 7);
@@ -43,12 +44,12 @@ void Cover(SceneObject& pages) {
 
 Ref<AlbumPhoto> PhotoPage(SceneObject& page) {
   page.size = PageSize;
-  auto frame = At(Slab(page, "photo-frame", {424, 424}), {0, 30});
+  auto frame = Flipped(At(Slab(page, "photo-frame", {424, 424}), {0, 30}));
   Sway(frame, 1.2F, 6);
   auto photo = page.Add<AlbumPhoto>();
   photo->image = At(Sized(Art(frame, {}), {388, 291}), {0, 48});
-  auto monsterName = At(Label(frame, "MonsterName", {380, 62}, 50), {0, -132});
-  auto placeName = At(Label(frame, "PlaceName", {380, 36}, 26, Palette::Blue), {0, -180});
+  auto monsterName = At(Wording(frame, "MonsterName", {380, 62}, 50), {0, -132});
+  auto placeName = At(Wording(frame, "PlaceName", {380, 36}, 26, Palette::Blue), {0, -180});
   photo->monsterName = monsterName->Owner().Add<LocalizedText>();
   photo->placeName = placeName->Owner().Add<LocalizedText>();
   At(Art(frame, "rooms/tape"), {0, 212})->Owner().rotation = -3;
@@ -77,16 +78,17 @@ void Arrows(SceneObject& book, Ref<ScrollView> pages) {
 
 void NoPhotosYet(SceneObject& book) {
   auto note = At(Slab(book, "pill", {440, 104}), RightPage + Vec2(0, -250));
-  Paragraph(note, {"album.empty"}, {400, 84}, 28);
+  Flipped(Paragraph(note, {"album.empty"}, {400, 84}, 28));
   Bob(note, {0, 5});
 }
 
 }  // namespace
 
+/// For a language that runs from the right the whole book is flipped, and what is to be read flipped back.
 void AlbumScene(SceneObject& root) {
   auto screen = Screen(root, "Album");
   Art(screen, "rooms/blanket");
-  auto book = At(Art(screen, "rooms/book"), {12, 0});
+  auto book = Flipped(Mirrored(At(Art(screen, "rooms/book"), {12, 0})));
   SlideIn(Entrance(book), book, {0, -160});
 
   auto album = book->Owner().Add<PhotoAlbum>();
@@ -94,7 +96,7 @@ void AlbumScene(SceneObject& root) {
   album->photoTemplate = {"Photo", PhotoPage};
   album->scrollList = Pages(book);
   album->content = album->scrollList->content;
-  At(Caption(book, {"album.monsters"}, {400, 50}, 36), LeftPage + Vec2(0, 252));
+  Flipped(At(Caption(book, {"album.monsters"}, {400, 50}, 36), LeftPage + Vec2(0, 252)));
   album->monstersList = At(Grid(book, 3, {144, 124}), LeftPage + Vec2(0, -24));
 
   const int completed = PhotoAlbum::CompletedSectionsNumber();

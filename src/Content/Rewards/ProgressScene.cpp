@@ -5,6 +5,7 @@
 #include "Content/Rewards/RewardScenes.h"
 #include "Content/Rewards/SideTrip.h"
 #include "Content/Vocabulary/Labels.h"
+#include "Content/Vocabulary/Mirroring.h"
 #include "Content/Vocabulary/Motion.h"
 #include "Content/Vocabulary/Shapes.h"
 #include "Content/Vocabulary/Sounds.h"
@@ -30,7 +31,8 @@ struct Squares {
   Vec2 Pitch() const { return Vec2(800, 632) / static_cast<float>(largestFactor + 1); }
   Vec2 Size() const { return Pitch() - 5.F; }
   Vec2 Centre(int row, int column) const {
-    return (Vec2(column, row) - static_cast<float>(largestFactor) / 2) * Pitch() * Vec2(1, -1);
+    const Vec2 direction(GameState::UsesEastArabicNumbers() ? -1 : 1, -1);
+    return (Vec2(column, row) - static_cast<float>(largestFactor) / 2) * Pitch() * direction;
   }
 
   Ref<SceneObject> Add(SceneObject& parent, int row, int column, Color color) const {
@@ -69,7 +71,7 @@ void Marks(SceneObject& card, const Squares& squares) {
 }
 
 void Banner(SceneObject& screen) {
-  auto banner = At(screen.AddChild("Banner"), {-435, 176});
+  auto banner = Mirrored(At(screen.AddChild("Banner"), {-435, 176}));
   Outlined(Paragraph(banner, {"progress.title"}, {350, 150}, 54, Palette::Yellow), 6);
   Sway(banner, 1.5F, 5);
 }
@@ -78,16 +80,16 @@ void Banner(SceneObject& screen) {
 
 void ProgressScene(SceneObject& root) {
   Scenery(root, PlaceNamed("meadow"), {.sun = {-345, 302}});
-  auto koala = Scaled(At(Koala(root), {-450, TrailHeight}), 0.9F);
+  auto koala = Flipped(Mirrored(Scaled(At(Koala(root), {-450, TrailHeight}), 0.9F)));
   Act(Entrance(koala), koala, "cheer", 0.5F);
 
   auto screen = Screen(root, "Table");
   Banner(screen);
-  auto card = At(Card(screen, {850, 682}), {195, 3});
+  auto card = Mirrored(At(Card(screen, {850, 682}), {195, 3}));
   const Squares squares{GameState::Mode().Value() == GameMode::x10 ? 10 : ProgressGrid::LargestFactor};
   EmptyTable(card, squares);
   Marks(card, squares);
-  SlideIn(Entrance(card), card, {300, 0});
+  SlideIn(Entrance(card), card, {1.5F * card->position.x, 0});
   PlayUiSound("sparkle");
   SideTrip(root, "Progress");
 }

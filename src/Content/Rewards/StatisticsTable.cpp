@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "Content/Vocabulary/Controls.h"
+#include "Content/Vocabulary/Mirroring.h"
 #include "Game/Scenes/Records/StatisticsGridComponent.h"
 
 namespace Content {
@@ -80,6 +81,7 @@ Ref<SceneObject> StatisticsTable(SceneObject& parent) {
   auto table = At(Column(statistics, 0), {0, -32});
   HeaderRow(table);
   for (int m1 = 0; m1 < Factors; ++m1) FactRow(table, m1);
+  FlipAllButTexts(table);
   table->Add<StatisticsGridComponent>()->group = tabs;
   return statistics;
 }

@@ -4,6 +4,7 @@
 #include "Content/Rewards/SideTrip.h"
 #include "Content/Vocabulary/CoinCounter.h"
 #include "Content/Vocabulary/Controls.h"
+#include "Content/Vocabulary/Mirroring.h"
 #include "Content/Vocabulary/Motion.h"
 #include "Content/Vocabulary/Sounds.h"
 #include "Content/Vocabulary/Sparkles.h"
@@ -129,7 +130,7 @@ void Carousel(SceneObject& cupboard, std::vector<Ref<InventoryTab>> tabs, SceneO
 
 /// The koala on its stage. Answers the hop with which it puts something on.
 Ref<TimelinePlayer> Model(SceneObject& room) {
-  auto spot = At(room.AddChild("Stage"), {-330, -236});
+  auto spot = Flipped(Mirrored(At(room.AddChild("Stage"), {-330, -236})));
   auto koala = Scaled(Koala(spot), 1.25F);
   auto sparkles = At(Sized(Sparkles(spot, 44, 230), {200, 260}), {0, 220});
   sparkles->untilDestroyed +=
@@ -153,9 +154,9 @@ void BuyOrUseButton(SceneObject& drawer, Ref<TimelinePlayer> putOn) {
   auto text = button->Owner().Add<InventoryButtonText>();
   text->selectedCategory = ShownCategory();
   // While there is a price to pay, the coin covers the koala's head.
-  auto head = At(Icon(button, "koala", 58), Vec2(-88, 0) + OnFace);
+  auto head = Mirrored(At(Icon(button, "koala", 58), Vec2(-88, 0) + OnFace));
   text->coinImage = Art(head, "ui/coin");
-  text->buttonLabel = At(Label(button, "Price", {176, 70}, 50), Vec2(40, 0) + OnFace);
+  text->buttonLabel = Mirrored(At(Wording(button, "Price", {176, 70}, 50), Vec2(40, 0) + OnFace));
   text->SetUseLabelText(LocalizedString{"wardrobe.use"}.Get());
 }
 
@@ -163,17 +164,17 @@ void BuyOrUseButton(SceneObject& drawer, Ref<TimelinePlayer> putOn) {
 
 void WardrobeScene(SceneObject& root) {
   auto room = Screen(root, "Room");
-  Art(room, "rooms/dressing-room");
+  Flipped(Art(room, "rooms/dressing-room"));
   auto putOn = Model(room);
 
-  auto cupboard = At(Art(room, "rooms/cupboard"), {305, 0});
+  auto cupboard = Mirrored(At(Art(room, "rooms/cupboard"), {305, 0}));
   auto tabs = Tabs(cupboard);
   auto drawer = At(Sized(cupboard->Owner().AddChild("Drawer"), {480, 110}), {0, -246});
   BuyOrUseButton(drawer, putOn);
   auto shield = Hidden(Stretch(drawer->AddChild("Shield")->Add<PointerTarget>()));
   Carousel(cupboard, std::move(tabs), shield);
 
-  Pin(CoinCounter(SideTrip(root, "Inventory")), Edge::TopLeft, {212, 62});
+  Mirrored(Pin(CoinCounter(SideTrip(root, "Inventory")), Edge::TopLeft, {212, 62}));
 }
 
 }  // namespace Content

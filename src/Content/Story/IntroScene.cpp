@@ -8,6 +8,7 @@
 #include "Content/Story/SpeechBubble.h"
 #include "Content/Vocabulary/Controls.h"
 #include "Content/Vocabulary/Labels.h"
+#include "Content/Vocabulary/Mirroring.h"
 #include "Content/Vocabulary/Motion.h"
 #include "Content/Vocabulary/Navigation.h"
 #include "Content/Vocabulary/Placement.h"
@@ -199,11 +200,11 @@ void SkipButton(SceneObject& root, IntoCinematicStage& stage, TimelinePlayer& st
   Appear(story, shine, story.Duration());
 
   stage.proceedButton = FaceButton(corner, "ProceedButton", Face::Blue, {280, 92});
-  story.Add<ImageFillAmountTweenTrack>(Stretch(Slab(stage.proceedButton, "button-green")))
+  story.Add<ImageFillAmountTweenTrack>(Flipped(Stretch(Slab(stage.proceedButton, "button-green"))))
       .Clip(0, story.Duration(), {0, 1});
-  At(Icon(stage.proceedButton, "skip", 56), Vec2(94, 0) + OnFace);
+  Flipped(Mirrored(At(Icon(stage.proceedButton, "skip", 56), Vec2(94, 0) + OnFace)));
   stage.proceedButtonLabel =
-      At(Caption(stage.proceedButton, {"intro.skip"}, {180, 60}, 36), Vec2(-30, 0) + OnFace);
+      Mirrored(At(Caption(stage.proceedButton, {"intro.skip"}, {180, 60}, 36), Vec2(-30, 0) + OnFace));
   stage.proceedButtonLabelText = {"intro.go"};
   stage.showButtonTimeline = Timeline(corner);
   PopIn(stage.showButtonTimeline, corner);

@@ -19,7 +19,7 @@ SpeechBubble::SpeechBubble(TimelinePlayer& timeline, SkeletonAnimation& koala, S
       tail_(Scaled(At(parent.AddChild("SpeechBubble"), tip), 0)),
       body_(At(Art(tail_, "story/bubble"), {366, 186})->Owner()) {
   timeline.Add<ScaleTrack>(tail_, "Bubble");
-  timeline.Add<TextDisplayTrack>(At(Label(body_, "SpokenLine", {730, 64}, 38), {0, -66}), "Words");
+  timeline.Add<TextDisplayTrack>(At(Wording(body_, "SpokenLine", {730, 64}, 38), {0, -66}), "Words");
   timeline.Add<SkeletonAnimationTrack>(koala, "Mouth").trackIndex = KoalaTrack::Speech;
 }
 

@@ -101,7 +101,7 @@ void Fact(Modal& modal, SceneObject& lesson) {
 void Lesson(Modal& modal, SceneObject& board) {
   auto lesson = board.AddChild("Lesson");
   modal.tips = Tips();
-  modal.headerText = At(Label(lesson, "Tip", {680, 150}, 42, Palette::White), {0, 120});
+  modal.headerText = At(Wording(lesson, "Tip", {680, 150}, 42, Palette::White), {0, 120});
   modal.headerText->style.wrap = true;
   Fact(modal, lesson);
 

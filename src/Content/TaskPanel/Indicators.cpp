@@ -1,6 +1,7 @@
 #include "Content/TaskPanel/Indicators.h"
 
 #include "Content/Assets/Variables.h"
+#include "Content/Vocabulary/Mirroring.h"
 #include "Content/Vocabulary/Motion.h"
 #include "Content/Vocabulary/Shapes.h"
 #include "Content/Vocabulary/Sounds.h"
@@ -116,13 +117,13 @@ Ref<State> StarBar(SceneObject& machine, SceneObject& host, int steps) {
 void Hearts(SceneObject& card, SceneObject& host) {
   const int lives = Variables::Lives()->InitialValue();
   for (int number = 1; number <= lives; ++number) {
-    auto place = Pin(card.AddChild("Heart"), Edge::TopRight, {56 + 64 * (lives - number), 63});
+    auto place = Mirrored(Pin(card.AddChild("Heart"), Edge::TopRight, {56 + 64 * (lives - number), 63}));
     Heart(place, AddIndicator(host, Variables::Lives(), number));
   }
 }
 
 Ref<ProgressBar> StarBars(SceneObject& card, SceneObject& host) {
-  auto machine = At(card.AddChild("ProgressBar"), {0, 149})->Add<StateMachine>();
+  auto machine = Flipped(At(card.AddChild("ProgressBar"), {0, 149}))->Add<StateMachine>();
   auto bar = machine->Owner().Add<ProgressBar>();
   bar->sixStepsState = StarBar(machine, host, 6);
   bar->eightStepsState = machine->initialState = StarBar(machine, host, 8);

@@ -74,7 +74,7 @@ TaskPanelKit TaskPanelScreen(SceneObject& root) {
   auto card = Hidden(Pin(Card(screen, {590, 602}), Edge::Right, {324, -8}));
 
   auto panel = screen->Add<TaskPanel>();
-  panel->backButton = Pin(BackButton(card), Edge::TopLeft, {75, 70});
+  panel->backButton = BackButton(card, {75, 70});
   // It rests between two problems, too briefly to turn grey.
   panel->backButton->disabledColor = Palette::White;
   panel->useNewKeyboardVariable = Variables::UseNewKeypad();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Content/Vocabulary/Mirroring.h"
 #include "Content/Vocabulary/Sounds.h"
 #include "Game/Infrastructure/Bindings/BoolBindings.h"
 #include "Game/Infrastructure/Ui/ButtonEffects.h"
@@ -23,6 +24,12 @@ Ref<Control> Pressable(SceneObject& parent, std::string name, Vec2 size) {
     if (control->interactable) PlayUiSound("tap");
   });
   return control;
+}
+
+/// For an icon button whose arrow means "back" or "on".
+Ref<Button> WithTurningArrow(Ref<Button> button) {
+  Flipped(button->Owner().Children().back());
+  return button;
 }
 
 }  // namespace
@@ -68,11 +75,11 @@ Ref<Button> CancelButton(SceneObject& parent) {
 }
 
 Ref<Button> ProceedButton(SceneObject& parent) {
-  return IconButton(parent, "ProceedButton", "next", Face::Green, {226, 104});
+  return WithTurningArrow(IconButton(parent, "ProceedButton", "next", Face::Green, {226, 104}));
 }
 
-Ref<Button> BackButton(SceneObject& parent) {
-  return Pin(IconButton(parent, "BackButton", "back"), Edge::TopLeft, {66, 65});
+Ref<Button> BackButton(SceneObject& parent, Vec2 inset) {
+  return Mirrored(Pin(WithTurningArrow(IconButton(parent, "BackButton", "back")), Edge::TopLeft, inset));
 }
 
 Ref<Toggle> BareToggle(SceneObject& parent, std::string name, Vec2 size) {
@@ -100,7 +107,7 @@ Ref<Toggle> LabelledToggle(SceneObject& parent, std::string name, const std::str
   constexpr float Gap = 16;
   auto toggle = BareToggle(parent, std::move(name), size);
   auto line = Row(toggle, Gap);
-  auto image = Art(line, "ui/" + mark + "-on");
+  auto image = Flipped(Art(line, "ui/" + mark + "-on"));
   ShowState(toggle, image, image->sprite, "ui/" + mark + "-off");
   const Vec2 rest = size - Vec2(image->sprite.Size().x + Gap, 0);
   Paragraph(line, std::move(words), rest, 28)->style.align = TextAlign::Start;

@@ -31,7 +31,7 @@ Ref<Button> OkButton(SceneObject& parent);
 Ref<Button> CancelButton(SceneObject& parent);
 Ref<Button> ProceedButton(SceneObject& parent);
 /// In the top left corner of its parent.
-Ref<Button> BackButton(SceneObject& parent);
+Ref<Button> BackButton(SceneObject& parent, Vec2 inset = {66, 65});
 
 /// A toggle with no looks of its own, which sinks and sounds under the finger.
 Ref<Toggle> BareToggle(SceneObject& parent, std::string name, Vec2 size);

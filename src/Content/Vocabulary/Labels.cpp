@@ -13,12 +13,17 @@ Ref<Text> Label(SceneObject& parent, std::string name, Vec2 box, float size, Col
   return text;
 }
 
-Ref<Text> Caption(SceneObject& parent, LocalizedString words, Vec2 box, float size, Color color) {
-  auto text = Label(parent, words.key, box, size, color);
-  text->Owner().Add<LocalizedText>()->SetString(std::move(words));
+Ref<Text> Wording(SceneObject& parent, std::string name, Vec2 box, float size, Color color) {
+  auto text = Label(parent, std::move(name), box, size, color);
   auto font = text->Owner().Add<TextFieldFontLocalizer>();
   font->textField = text;
   font->fontsRegistry = SharedAsset<FontsRegistry>("Fonts");
+  return text;
+}
+
+Ref<Text> Caption(SceneObject& parent, LocalizedString words, Vec2 box, float size, Color color) {
+  auto text = Wording(parent, words.key, box, size, color);
+  text->Owner().Add<LocalizedText>()->SetString(std::move(words));
   return text;
 }
 

@@ -12,6 +12,8 @@ namespace Content {
 
 /// One line that the game fills in, such as a number.
 Ref<Text> Label(SceneObject& parent, std::string name, Vec2 box, float size, Color color = Palette::Ink);
+/// One line of words that the game fills in, in the font of the language.
+Ref<Text> Wording(SceneObject& parent, std::string name, Vec2 box, float size, Color color = Palette::Ink);
 /// One translated line: `Caption(card, {"album.title"}, {400, 50})`.
 Ref<Text> Caption(SceneObject& parent, LocalizedString words, Vec2 box, float size = 32,
                   Color color = Palette::Ink);
