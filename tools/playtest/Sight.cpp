@@ -42,7 +42,7 @@ class Onlooker final {
     if (text.color.a <= 0 || ink.Intersection(appearance.clip).IsEmpty()) return;
     // What a mask cuts off, as in a list that scrolls, is cut off on purpose.
     const bool inWindow = appearance.clip != view_.Bounds() || Encloses(view_.Bounds(), ink);
-    texts_.push_back({{text.Owner().name, text.PlainText(), text.Fits() && inWindow}, ink});
+    texts_.push_back({{text.Owner().name, text.PlainText(), text.Fits() && inWindow, text.FontSize()}, ink});
   }
 
   /// Cards and other nine-slice pictures are the solid things that hide a text.

@@ -12,6 +12,8 @@ struct SeenText {
   std::string text;
   /// False where it overflows its box or the window, or lacks a glyph.
   bool fits;
+  /// In design pixels, after any shrinking to fit.
+  float fontSize;
 };
 
 struct SeenTarget {
