@@ -100,8 +100,6 @@ TEST_P(Tour, TheRewards) {
   Check("wardrobe", "Price");
   Press("NextItemButton");
   Check("wardrobe.price", "Price");
-  Open(Scenes::Progress);
-  Check("progress", "progress.title", 1.5F);
 
   Open(Scenes::Album);
   Check("album", "album.title");
@@ -157,7 +155,7 @@ TEST_P(Tour, TheProblemsAndCorrections) {
   Check("tryAgain", "task.tryAgain");
 }
 
-TEST_P(Tour, TheKeypadsAndTheEndOfALevel) {
+TEST_P(Tour, TheKeypadsAndWhatALevelLeadsTo) {
   Begin({.level = "1.6"});
   Open(Scenes::Level(1, 6));
   GoOnToProblem();
@@ -175,12 +173,20 @@ TEST_P(Tour, TheKeypadsAndTheEndOfALevel) {
   Check("photo", "monster.meadow", 1);
   Press("ProceedButton");
   Check("wellDone", "level.wellDone");
+
+  // Only now is there something in the tables.
+  WaitForScene(Scenes::Map.name);
+  Open(Scenes::Progress);
+  Check("progress", "progress.title", 1.5F);
+  Open(Scenes::Parents);
+  Check("statistics", "statistics.correct");
+  Press("Tab_LastDate");
+  Check("statistics.dates", "statistics.correct");
 }
 
 TEST_P(Tour, TheParentsPages) {
   Begin();
   Open(Scenes::Parents);
-  Check("parents.statistics", "statistics.correct");
   for (const auto& [tab, text] : {std::pair("SettingsTab", "settings.music"),
                                   {"AboutTab", "about.data"},
                                   {"ContactTab", "parents.thanks"}}) {
@@ -223,8 +229,9 @@ TEST_P(Tour, TheInvitations) {
   Check("beta.address", "beta.privacy");
   Press("EmailField");
   game->Type("ada@example.com");
-  server.Answer("/v2/joinrequests", {.status = 500});
   Press("OkButton");
+  Check("beta.sending", "beta.sending", 0);
+  server.Answer("/v2/joinrequests", {.status = 500});
   Check("beta.error", "beta.error");
   server.Answer("/v2/joinrequests", {});
   Press("TryAgainButton");
@@ -253,6 +260,11 @@ TEST_F(LanguagesJourney, TheQuestionsThatOnlySomePlayersMeetFit) {
   WaitUntil("the consent", [this] { return Read("consent.text").has_value(); });
   game->Wait(1);
   Proofread(*game, "consent");
+
+  Launch({.settings = {{"releaseType", "Staging"}}});
+  WaitUntil("the environments", [this] { return Read("environment.title").has_value(); });
+  game->Wait(1);
+  Proofread(*game, "environment");
 
   LaunchAtMap({.language = "ja"});
   Press("ParentsButton");

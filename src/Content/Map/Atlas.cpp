@@ -68,6 +68,7 @@ void Signpost(Map& map) {
   auto badge = Slab(sign, "pill", {150, 80}, Palette::Yellow);
   badge->Owner().Add<NotActiveWhenCustomMode>();
   map.tablesLabel = Label(badge, "SectionTables", {114, 64}, 48);
+  map.tablesLabel->rightToLeft = GameState::UsesEastArabicNumbers();
 
   auto nod = Timeline(sign);
   nod->Add<ScaleTrack>(sign).Key(0, Vec2(0.85F)).Key(0.3F, Vec2(1), Ease::OutBack);

@@ -113,9 +113,11 @@ Ref<Text> Example::Glyph(const std::string& text, Vec2 position, Color color) co
 /// The terms of a sum follow the direction of reading, but the digits of one number never do.
 std::vector<Ref<Text>> Example::Number(int value, float x, Color color) const {
   const std::string text = std::to_string(value);
+  // The east-Arabic one and zero are so narrow that they would fall apart into two numbers.
+  const float pitch = direction_ < 0 ? 0.7F * DigitWidth : DigitWidth;
   std::vector<Ref<Text>> digits;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    digits.push_back(Glyph({text[i]}, {direction_ * x + Offset(i, text.size(), DigitWidth), 0}, color));
+    digits.push_back(Glyph({text[i]}, {direction_ * x + Offset(i, text.size(), pitch), 0}, color));
   }
   return digits;
 }
