@@ -5,7 +5,6 @@
 #include "Content/Assets/Scenes.h"
 #include "Content/Assets/Variables.h"
 #include "Engine/Locale/Localization.h"
-#include "Engine/Scene/SceneManager.h"
 #include "Game/Player/GameMode.h"
 #include "Game/Player/GameNumbersFormat.h"
 #include "Game/Player/GameState.h"
@@ -14,7 +13,7 @@
 #include "Support/Child.h"
 #include "Support/LoopbackServer.h"
 #include "Support/ParentsJourney.h"
-#include "Support/Proofreader.h"
+#include "Support/ReadInEveryLanguage.h"
 
 namespace Content {
 namespace {
@@ -42,7 +41,7 @@ class Tour : public Child, public testing::WithParamInterface<const char*> {
   void Check(const std::string& screenName, const std::string& textName, float settling = 0.6F) {
     WaitUntil(textName, [&] { return Read(textName).has_value(); });
     game->Wait(settling);
-    Proofread(*game, screenName);
+    ReadInEveryLanguage(*game, screenName);
   }
 
   /// Opens a dialog, checks it and dismisses it.
@@ -51,8 +50,6 @@ class Tour : public Child, public testing::WithParamInterface<const char*> {
     Check(textName, textName);
     Press("CancelButton");
   }
-
-  static SceneObject& Root() { return SceneManager::Instance().ActiveRoot(); }
 
  private:
   Playtest::TemporaryFolder folder_;
@@ -259,18 +256,18 @@ TEST_F(LanguagesJourney, TheQuestionsThatOnlySomePlayersMeetFit) {
   Launch({.language = "zh-Hans", .settings = {{"store", "Huawei"}}});
   WaitUntil("the consent", [this] { return Read("consent.text").has_value(); });
   game->Wait(1);
-  Proofread(*game, "consent");
+  ReadInEveryLanguage(*game, "consent");
 
   Launch({.settings = {{"releaseType", "Staging"}}});
   WaitUntil("the environments", [this] { return Read("environment.title").has_value(); });
   game->Wait(1);
-  Proofread(*game, "environment");
+  ReadInEveryLanguage(*game, "environment");
 
   LaunchAtMap({.language = "ja"});
   Press("ParentsButton");
   game->Wait(1);
   ASSERT_EQ(Read("GateQuestion"), LocalizedString{"gate.yearOfBirth"}.Get());
-  Proofread(*game, "yearOfBirth");
+  ReadInEveryLanguage(*game, "yearOfBirth");
 }
 
 TEST_F(LanguagesJourney, TheParentsSectionTurnsRoundWithTheLanguageAndBackAgain) {

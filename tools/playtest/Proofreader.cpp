@@ -3,7 +3,7 @@
 namespace Playtest {
 
 void Proofreader::Read(const Sight& sight) {
-  for (const auto& [name, text, fits] : sight.texts) {
+  for (const auto& [name, text, fits, fontSize] : sight.texts) {
     const std::string line = name + ": " + text;
     if (fits) {
       fitted_.insert(line);

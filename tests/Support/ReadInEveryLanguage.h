@@ -9,4 +9,4 @@
 ///
 /// A game in a language that runs from the right is read in that language alone, as some screens are turned
 /// round only when they are built. With PROOFS set to a folder, a picture of each screen is left there.
-void Proofread(Playtest::Driver& game, const std::string& screenName);
+void ReadInEveryLanguage(Playtest::Driver& game, const std::string& screenName);

@@ -1,4 +1,4 @@
-#include "Support/Proofreader.h"
+#include "Support/ReadInEveryLanguage.h"
 
 #include <cstdlib>
 #include <map>
@@ -78,7 +78,7 @@ class Reading final {
 
 }  // namespace
 
-void Proofread(Playtest::Driver& game, const std::string& screenName) {
+void ReadInEveryLanguage(Playtest::Driver& game, const std::string& screenName) {
   const float timeScale = std::exchange(Frames().timeScale, 0);
   const Locale own = Localization::Instance().SelectedLocale();
   const std::vector<Locale> locales =
