@@ -16,15 +16,6 @@ void TextMap::Add(std::string key, std::string value) {
   entries_.emplace_back(std::move(key), std::move(value));
 }
 
-void TextMap::Set(std::string key, std::string value) {
-  const auto found = std::ranges::find(entries_, key, &value_type::first);
-  if (found == entries_.end()) {
-    entries_.emplace_back(std::move(key), std::move(value));
-  } else {
-    found->second = std::move(value);
-  }
-}
-
 bool TextMap::Contains(std::string_view key) const {
   return std::ranges::find(entries_, key, &value_type::first) != end();
 }

@@ -19,8 +19,6 @@ class TextMap final {
 
   /// Throws for a key that is already there.
   void Add(std::string key, std::string value);
-  /// A key that is already there keeps its place.
-  void Set(std::string key, std::string value);
 
   bool Contains(std::string_view key) const;
   /// Throws for a key that is not there.
