@@ -19,7 +19,7 @@ std::optional<std::string> KeptInstallId(const std::filesystem::path& file) {
   std::ifstream(file) >> id;
   if (IsGuid(id)) return id;
   id = NewGuid();
-  if (std::ofstream stream(file); stream << id << std::endl) return id;
+  if (std::ofstream stream(file); stream << id << '\n' << std::flush) return id;
   Log::Warning("[Reporting]: cannot write to {}.", file.string());
   return std::nullopt;
 }

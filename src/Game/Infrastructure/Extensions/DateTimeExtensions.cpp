@@ -63,7 +63,7 @@ DateTime FromISOString(std::string_view text) {
 }
 
 std::string ToRoundTripString(DateTime dateTime) {
-  const std::string reading = Format(dateTime, RoundTripFormat);
+  std::string reading = Format(dateTime, RoundTripFormat);
   if (dateTime.kind == DateTimeKind::Unspecified) return reading;
   if (dateTime.kind == DateTimeKind::Utc) return reading + "Z";
   const auto offset = Service<IWallClock>().UtcOffset().count();
