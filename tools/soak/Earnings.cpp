@@ -26,8 +26,9 @@ int CoinsSpent(const PlayerState& player) {
 
 int AnswersGiven() {
   int answers = 0;
-  for (const AnswerHistoryItem& fact : GameState::Statistics().History())
+  for (const AnswerHistoryItem& fact : GameState::Statistics().History()) {
     answers += fact.TotalNumberOfAnswers();
+  }
   return answers;
 }
 

@@ -98,8 +98,9 @@ std::optional<Earnings> Victim::Kill() {
   kill(process_, SIGKILL);
   int status = 0;
   waitpid(std::exchange(process_, 0), &status, 0);
-  if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL)
+  if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
     throw std::runtime_error("The game ended before it was killed.");
+  }
   while (Hear()) continue;
   return told_;
 }

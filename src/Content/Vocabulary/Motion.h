@@ -26,8 +26,7 @@ Ref<CanvasGroup> Fader(SceneObject& object);
 /// Keeps the target inactive until `time` and active from then on, and the other way round.
 void Appear(TimelinePlayer& timeline, SceneObject& target, float time = 0);
 void Vanish(TimelinePlayer& timeline, SceneObject& target, float time);
-/// Keeps touches from the target until the timeline ends, which is when a flow that awaits it begins to
-/// listen.
+/// Keeps touches from the target until the timeline ends, when a flow that awaits it begins to listen.
 void ReachableAtEnd(TimelinePlayer& timeline, SceneObject& target);
 /// Keeps touches from the target from now on.
 void OutOfReach(TimelinePlayer& timeline, SceneObject& target);

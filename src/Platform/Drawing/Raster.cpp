@@ -75,8 +75,9 @@ void Raster::SampleLine(Engine::Vec2 start, Engine::Vec2 step, std::span<Pixel> 
     const Neighbours bottom(first + width, offsets);
     const bool isFlat = IsZero((top.left ^ top.right) | (top.left ^ bottom.left) | (top.left ^ bottom.right));
     const Quad mixed = isFlat ? top.left : Mix(top.At(x), bottom.At(x), y).Packed();
-    if (const auto left = static_cast<int>(line.size() - done); left < 4)
+    if (const auto left = static_cast<int>(line.size() - done); left < 4) {
       return Store(mixed, &line[done], left);
+    }
     Store(mixed, &line[done]);
   }
 }

@@ -20,7 +20,8 @@ def ribbon():
 
 def play_button():
     yield circle(0, 8, 118, INK, opacity=0.2)
-    yield circle(0, 0, 116, YELLOW_SHADE) + circle(0, -5, 110, YELLOW) + circle(0, 0, 116, "none", **outline())
+    yield circle(0, 0, 116, YELLOW_SHADE) + circle(0, -5, 110, YELLOW)
+    yield circle(0, 0, 116, "none", **outline())
     yield from (circle(x, y, 4.5, WHITE) for x, y in around(0, -2, [102] * 16))
     yield circle(0, -2, 88, GREEN_SHADE) + circle(0, -8, 81, GREEN) + circle(0, -2, 88, "none", **outline())
     yield highlight("M-62 -34Q-52 -60 -26 -70", 9)

@@ -84,8 +84,9 @@ void Map::AssignStates(LevelDescriptor previous, LevelDescriptor active) const {
     SceneObject& object = section->Owner();
     object.SetActive(false);
     if (section->sectionId < active.sectionId) object.Add<CompletedSection>();
-    if (section->sectionId == active.sectionId)
+    if (section->sectionId == active.sectionId) {
       object.Add<ActiveSection>(walkFrom, active.levelId, isFinished);
+    }
     if (section->sectionId > active.sectionId) object.Add<UncompledSection>();
   }
 }
