@@ -38,7 +38,7 @@ class LevelJourney : public Child {
   }
 
   void GoOnToMap() {
-    GoOnUntil("the map", [this] { return game->Scene() == "Map"; });
+    GoOnUntil("the map", [this] { return game->Scene() == "map"; });
   }
 
   static int Gold() { return Game::Instance().Player().Gold().Value(); }
@@ -165,7 +165,7 @@ TEST_F(LevelJourney, ThePauseHoldsTheLevelAndEndsWithIt) {
 
   Press("PauseButton");
   Press("BackButton");
-  WaitForScene("Map");
+  WaitForScene("map");
   EXPECT_EQ(ActiveLevel(), 102);
   Open({1, 2});
   game->Wait(0.1F);

@@ -18,14 +18,14 @@ TEST_F(ParentsSectionJourney, OnlyTheRightAnswerOpensTheSectionAndOnlyOnce) {
   Press("1");
   game->Wait(2);
   Choose("CancelButton");
-  EXPECT_EQ(game->Scene(), "Map");
+  EXPECT_EQ(game->Scene(), "map");
 
   OpenParentsPage("SettingsTab");
   EXPECT_EQ(game->Scene(), "ParentsSection");
   Press("MusicSwitch");
   EXPECT_FALSE(Content::Variables::MusicOn()->Value());
   Press("BackButton");
-  WaitForScene("Map");
+  WaitForScene("map");
   EXPECT_THAT(Events("ParentsSectionClosed"), SizeIs(1));
 
   Press("ParentsButton");
@@ -36,7 +36,7 @@ TEST_F(ParentsSectionJourney, OnlyTheRightAnswerOpensTheSectionAndOnlyOnce) {
 TEST_F(ParentsSectionJourney, NoTappingAboutLeadsOutOfTheChildsArea) {
   LaunchAtMap({.level = "3.2"}, {{"YdlButton.Enabled", true}});
   std::mt19937 chance(1);
-  for (const std::string scene : {"Map", "StartPlaying"}) {
+  for (const std::string scene : {"map", "StartPlaying"}) {
     for (int tap = 0; tap < 120; ++tap) {
       if (game->Scene() != scene) game->Load(scene);
       auto targets = game->Look().targets;

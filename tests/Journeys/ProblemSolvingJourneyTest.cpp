@@ -12,7 +12,7 @@ class ProblemSolvingJourney : public Child {
   void EnterLevel() {
     Launch({.level = "2.6"});
     WaitUntil("the start screen", [this] { return CanTap("StartButton"); });
-    game->Load("Level_2_6");
+    game->Load("level_2_6");
     GoOnToProblem();
   }
 

@@ -10,7 +10,7 @@ using namespace testing;
 class RatingAndPromotionsJourney : public ParentsJourney {
  protected:
   void ReturnToMap() {
-    game->Load("Map");
+    game->Load("map");
     game->Wait(1);
   }
 };
@@ -69,7 +69,7 @@ TEST_F(RatingAndPromotionsJourney, APromotionLeadsThroughTheGateAndThenRestsOnEv
 
 TEST_F(RatingAndPromotionsJourney, TheStartScreenAndTheMapShareOnePromotion) {
   LaunchAtMap({.level = "1.5"}, {{"YdlButton.Enabled", true}});
-  for (const char* scene : {"StartPlaying", "Map"}) {
+  for (const char* scene : {"StartPlaying", "map"}) {
     game->Load(scene);
     Press("YarrowdaleButton");
     Choose("CancelButton");

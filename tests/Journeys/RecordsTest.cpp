@@ -51,7 +51,7 @@ class RecordsJourney : public Child {
 
 TEST_F(RecordsJourney, AnswersInALevelReachTheGridAndTheTable) {
   GameState::Progress().SetActiveSectionAndLevel(2, 1, false);
-  Open("Map");
+  Open("map");
   Press("Point1");
   GoOnToProblem();
   const Problem right = AnswerRightly();

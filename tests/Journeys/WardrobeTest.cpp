@@ -23,8 +23,8 @@ class WardrobeJourney : public Child {
 
   void PlayLevel(const std::string& point) {
     Press(point);
-    WaitUntil("the level", [&] { return game->Scene().starts_with("Level"); });
-    const auto isOver = [&] { return game->Scene() == "Map"; };
+    WaitUntil("the level", [&] { return game->Scene().starts_with("level"); });
+    const auto isOver = [&] { return game->Scene() == "map"; };
     while (!isOver()) {
       GoOnUntil("a problem or the map", [&] { return IsAsked() || isOver(); });
       if (IsAsked()) SolveAction();
@@ -80,7 +80,7 @@ TEST_F(WardrobeJourney, TwoLevelsEarnAHatThatTheKoalaStillWearsAfterARestart) {
   EXPECT_TRUE(KoalaWears("hat-party"));
   EXPECT_FALSE(KoalaWears("hat-explorer"));
   Press("BackButton");
-  WaitForScene("Map");
+  WaitForScene("map");
   for (const char* event : {"InventoryOpened", "InventoryClosed"}) {
     EXPECT_EQ(Events(event).size(), 1) << event;
   }
@@ -90,7 +90,7 @@ TEST_F(WardrobeJourney, TwoLevelsEarnAHatThatTheKoalaStillWearsAfterARestart) {
   EXPECT_TRUE(KoalaWears("hat-party"));
   EXPECT_EQ(Read("Coins"), "5");
   Press("Point3");
-  WaitForScene("Level_1_3");
+  WaitForScene("level_1_3");
   game->Wait(0.1F);
   EXPECT_TRUE(KoalaWears("hat-party"));
 }

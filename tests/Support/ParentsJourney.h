@@ -16,7 +16,7 @@ class ParentsJourney : public Journey {
     options.settings["remoteConfigUrl"] = "file://" + document;
     Launch(options);
     WaitForScene("StartPlaying");
-    game->Load("Map");
+    game->Load("map");
     game->Wait(1);
   }
 

@@ -27,7 +27,7 @@ void FrameTimer::EndFrame() {
   if (!wasPainting) return;
 
   sinceTap_ += std::max(whole, 1000.0 * Engine::Frames().unscaledDeltaTime);
-  if (opensScene && scene.starts_with("Level")) tapToLevel.Add(sinceTap_);
+  if (opensScene && scene.starts_with("level")) tapToLevel.Add(sinceTap_);
   Timings& timings = scenes[scene.substr(0, scene.find('_'))];
   if (opensScene) return timings.opening.Add(whole);
   timings.logic.Add(logic);

@@ -26,7 +26,7 @@ class FrameTimer final {
 
   /// Frames that are not painted are not timed either.
   bool isPainting = true;
-  /// By the scene's name. All levels are "Level".
+  /// By the scene's name. All levels are "level".
   std::map<std::string, Timings> scenes;
   /// From the tap that starts a level to its first frame. No frame counts for less than it is shown.
   Samples tapToLevel;

@@ -13,7 +13,7 @@ Tour::Tour(Engine::Vec2 size, Clock clock)
 
 void Tour::Run() {
   game->Wait(2);
-  while (game->Scene() != "Map") LeaveScene();
+  while (game->Scene() != "map") LeaveScene();
   GameState::Mode().SetValue(GameMode::x12);
   PlayEveryLevel();
 

@@ -33,7 +33,7 @@ void PrintRow(std::string_view what, double measured, double limit, std::string_
 }
 
 void PrintBudgets(const std::optional<WindowFigures>& window, const Tour& tour) {
-  const FrameTimer::Timings& level = tour.Timer().scenes.at("Level");
+  const FrameTimer::Timings& level = tour.Timer().scenes.at("level");
   fmt::print("| what | at most | measured |\n|---|---|---|\n");
   if (window) {
     PrintRow("launch to a start button that can be tapped", window->launchMilliseconds, 300, "ms");

@@ -20,7 +20,7 @@ void SettingOut(Recorder& recorder, Pupil& child) {
   recorder.Take([&] {
     child.game->Wait(1);
     child.game->Tap("Point2");
-    child.WaitForScene("Level_2_2");
+    child.WaitForScene("level_2_2");
     child.game->Wait(1.9F);
   });
 }

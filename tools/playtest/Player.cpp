@@ -31,7 +31,7 @@ void Player::Press(const std::string& name) {
 
 void Player::GoToMap() {
   const auto goOn = [&] {
-    if (game->Scene() == "Map") return true;
+    if (game->Scene() == "map") return true;
     for (const char* name : {"OkButton", "StartButton", "ProceedButton", "TouchTarget"}) {
       if (CanTap(name)) game->Tap(name);
     }

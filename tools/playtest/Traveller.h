@@ -19,7 +19,7 @@ class Traveller : public Pupil {
 
   /// The errors and the reported exceptions so far.
   std::vector<std::string> Faults() const;
-  bool IsInLevel() const { return game->Scene().starts_with("Level"); }
+  bool IsInLevel() const { return game->Scene().starts_with("level"); }
 
   float shareOfMistakes = 0.15F;
   Proofreader proofreader;

@@ -8,7 +8,7 @@
 namespace Content::Scenes {
 
 SceneReference Level(int sectionId, int levelId) {
-  return {fmt::format("Level_{}_{}", sectionId, levelId)};
+  return {fmt::format("level_{}_{}", sectionId, levelId)};
 }
 
 Ref<SceneLoader> Loader() {

@@ -11,7 +11,7 @@ inline const SceneReference Loading{"LoadingProgressScene"};
 inline const SceneReference OnboardingVideo{"OnboardingVideo"};
 inline const SceneReference StartPlaying{"StartPlaying"};
 inline const SceneReference Intro{"Intro"};
-inline const SceneReference Map{"Map"};
+inline const SceneReference Map{"map"};
 inline const SceneReference Wardrobe{"Wardrobe"};
 inline const SceneReference Album{"Album"};
 inline const SceneReference Progress{"Progress"};
