@@ -24,6 +24,8 @@ using namespace Engine;
 
 /// In design pixels.
 constexpr float SmallestLegibleSize = 14;
+/// A cell of the statistics has to hold a date and a time.
+constexpr float SmallestSizeInACell = 12;
 const Vec2 UsualWindow{1280, 720};
 
 /// Written when they come up, on screens from which no language can be picked.
@@ -59,7 +61,8 @@ class Reading final {
  private:
   std::string FaultOf(const Playtest::SeenText& seen) const {
     if (!seen.fits) return "does not fit";
-    if (seen.fontSize < SmallestLegibleSize) return fmt::format("has shrunk to {:.1f}", seen.fontSize);
+    const float smallest = seen.name.starts_with("Cell_") ? SmallestSizeInACell : SmallestLegibleSize;
+    if (seen.fontSize < smallest) return fmt::format("has shrunk to {:.1f}", seen.fontSize);
     if (UsesEastArabicDigits() && !WithWesternDigits.contains(seen.name) &&
         seen.text.find_first_of("0123456789") != std::string::npos) {
       return "has western digits";
