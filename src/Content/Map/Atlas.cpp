@@ -24,7 +24,7 @@ namespace {
 /// Enlarges the pages in a window that is even wider than they are, as far as every point stays in sight. A
 /// tall window has no width to spare for that.
 void CoverWindow(Ref<SceneObject> pages) {
-  constexpr float LargestScale = 1.3F;
+  static constexpr float LargestScale = 1.3F;
   const auto ratio = EveryValueChanged([pages] { return pages->Parent()->RectSize() / MapPageSize; });
   pages->untilDestroyed +=
       ratio.Subscribe([pages](Vec2 by) { Scaled(pages, std::clamp(by.x, 1.F, LargestScale)); });
