@@ -21,5 +21,7 @@ inline const SceneReference Parents{"ParentsSection"};
 SceneReference Level(int sectionId, int levelId);
 
 Ref<SceneLoader> Loader();
+/// Does not linger on the loading scene, which the first scene already looks like.
+Ref<SceneLoader> OpeningLoader();
 
 }  // namespace Content::Scenes

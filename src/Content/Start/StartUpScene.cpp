@@ -84,11 +84,11 @@ void Sequence(SceneObject& host) {
   registry->startPlaying = Scenes::StartPlaying;
   registry->loadingProgress = Scenes::Loading;
   registry->onboardingVideo = Scenes::OnboardingVideo;
-  registry->sceneLoader = Scenes::Loader();
+  registry->sceneLoader = Scenes::OpeningLoader();
 
   auto startUp = host.Add<StartUp>();
   startUp->sceneRegistry = registry;
-  startUp->loader = Scenes::Loader();
+  startUp->loader = Scenes::OpeningLoader();
   startUp->inventory = Wardrobe();
   startUp->environmentSelectionDialog = EnvironmentDialog();
   startUp->localizedStringToPreload = {{"game.title"}};
