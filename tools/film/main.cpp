@@ -75,8 +75,9 @@ int main(int argc, char** argv) try {
       .size = {format.width, format.height}, .slowness = 60 / format.framesPerSecond, .level = "2.2"});
   Recorder recorder(*child.game, format);
   for (const auto scene : {SettingOut, Learning, Swinging, DressingUp}) scene(recorder, child);
-  if (const auto& errors = child.game->happenings.errors; !errors.empty())
+  if (const auto& errors = child.game->happenings.errors; !errors.empty()) {
     throw std::runtime_error(errors[0]);
+  }
 
   const std::string video = recorder.Finish();
   if (!(std::ofstream(file, std::ios::binary) << video)) throw std::runtime_error("Cannot write " + file);
