@@ -64,17 +64,21 @@ int RunProbe() {
   std::jthread watcher;
   // As a frame begins, the one before it has been shown.
   const auto beginFrame = [&] {
-    if (!isReady) {
-      isReady = Playtest::Sight::Now().Target("StartButton") != nullptr;
-      if (isReady) fmt::print("{}\n", Milliseconds(Clock::Wall));
-    } else if (!watcher.joinable() && Engine::Frames().HasReached(SecondsBeforeMinimising)) {
-      Engine::Application::Current().SetPaused(true);
-      watcher = std::jthread(WatchIdlingAndQuit);
-    }
+    if (isReady) return;
+    isReady = Playtest::Sight::Now().Target("StartButton") != nullptr;
+    if (isReady) fmt::print("{}\n", Milliseconds(Clock::Wall));
+  };
+  // Between frames, as a minimised window would, since the rest of a frame would let the sounds go on.
+  const auto endFrame = [&] {
+    if (!isReady || watcher.joinable() || !Engine::Frames().HasReached(SecondsBeforeMinimising)) return;
+    Engine::Application::Current().SetPaused(true);
+    watcher = std::jthread(WatchIdlingAndQuit);
   };
   Engine::Subscription probing;
+  Engine::Subscription minimising;
   return Platform::RunOnDesktop([&](Engine::Application& application) {
     probing = Engine::Frames().update.Subscribe(beginFrame);
+    minimising = Engine::Frames().endOfFrame.Subscribe(endFrame);
     Content::StartTimesTrail(application);
   });
 }

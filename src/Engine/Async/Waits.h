@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "Engine/Async/FrameLoop.h"
@@ -37,6 +38,13 @@ Task<std::optional<T>> SuppressCancellation(Task<T> task) {
   } catch (const OperationCanceled&) {
     co_return std::nullopt;
   }
+}
+
+/// The task's result, or `fallback` when it was cancelled. Being no member, it is still there to answer when
+/// the object whose flow it awaits is destroyed.
+template <class T>
+Task<T> OrIfCanceled(Task<T> task, T fallback) {
+  co_return (co_await SuppressCancellation(std::move(task))).value_or(fallback);
 }
 
 }  // namespace Engine

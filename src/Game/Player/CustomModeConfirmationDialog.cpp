@@ -5,16 +5,8 @@
 #include "Game/Infrastructure/TimelinePlaybackExtensions.h"
 
 namespace Corvel::Multiplication {
-namespace {
 
 using Result = CustomModeConfirmationDialogResult;
-
-/// Not a member, so that it is still there to answer when the dialog goes.
-Task<Result> AbortedIfCanceled(Task<Result> question) {
-  co_return (co_await SuppressCancellation(question)).value_or(Result::Aborted);
-}
-
-}  // namespace
 
 void CustomModeConfirmationDialog::Start() {
   content->SetActive(false);
@@ -22,7 +14,7 @@ void CustomModeConfirmationDialog::Start() {
 }
 
 Task<Result> CustomModeConfirmationDialog::Show() {
-  return AbortedIfCanceled(Ask());
+  return OrIfCanceled(Ask(), Result::Aborted);
 }
 
 Task<Result> CustomModeConfirmationDialog::Ask() const {

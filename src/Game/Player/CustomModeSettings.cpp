@@ -44,7 +44,7 @@ Task<bool> CustomModeSettingsDialog::Show(Template<CustomModeSettingsDialog> dia
   const auto dialog = dialogTemplate.Instantiate();
   // The dialog is on the screen, and what it comes out of may be in the world.
   dialog->animationStartPosition->SetWorldPosition(ToView(startPosition).origin);
-  co_return (co_await SuppressCancellation(dialog->Ask())).value_or(false);
+  co_return co_await OrIfCanceled(dialog->Ask(), false);
 }
 
 Task<bool> CustomModeSettingsDialog::Ask() {

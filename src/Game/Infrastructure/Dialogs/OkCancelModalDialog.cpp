@@ -4,17 +4,8 @@
 #include "Game/Infrastructure/TimelinePlaybackExtensions.h"
 
 namespace Corvel::Infrastructure {
-namespace {
-
-/// Not a member, so that it is still there to answer when the dialog goes, at whatever step.
-Task<ModalDialogResult> AbortedIfCanceled(Task<ModalDialogResult> question) {
-  co_return (co_await SuppressCancellation(question)).value_or(ModalDialogResult::Aborted);
-}
-
-}  // namespace
-
 Task<ModalDialogResult> OkCancelModalDialog::Show(bool autoHide) {
-  return AbortedIfCanceled(Ask(autoHide));
+  return OrIfCanceled(Ask(autoHide), ModalDialogResult::Aborted);
 }
 
 Task<ModalDialogResult> OkCancelModalDialog::Ask(bool autoHide) {
