@@ -2,8 +2,12 @@
 
 #include <memory>
 
-#include "Engine/Scene/Ref.h"
 #include "Game/Namespaces.h"
+
+namespace Engine {
+template <class T>
+class Ref;
+}  // namespace Engine
 
 namespace Corvel::Multiplication {
 

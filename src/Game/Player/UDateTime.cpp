@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include "Game/Infrastructure/Extensions/DateTimeExtensions.h"
+
 namespace Corvel::Multiplication {
 
 UDateTime UDateTime::FromText(std::string text) {
@@ -17,7 +19,7 @@ UDateTime UDateTime::FromText(std::string text) {
 }
 
 std::string UDateTime::ToText() const {
-  if (dateTime_ == DateTime() || dateTime_ == DateTime::MaxValue()) return textRead_;
+  if (DateTimeExtensions::IsMinOrMaxValue(dateTime_)) return textRead_;
   const CivilTime time = dateTime_.Civil();
   return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", time.month, time.day, time.year, time.hour,
                      time.minute, time.second);
