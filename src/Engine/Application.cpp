@@ -58,7 +58,7 @@ void Application::RunFrame(float seconds) {
 void Application::SetPaused(bool paused) {
   if (std::exchange(paused_, paused) == paused) return;
   pauseChanged.Emit(paused);
-  StoredSettings().Flush();
+  if (paused) StoredSettings().Flush();
 }
 
 void Application::SetFocused(bool focused) {

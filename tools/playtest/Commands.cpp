@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/Services/Assets.h"
+#include "Engine/Core/Json.h"
 
 namespace Playtest {
 namespace {

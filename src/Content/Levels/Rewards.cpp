@@ -15,6 +15,7 @@
 #include "Content/World/Koala.h"
 #include "Content/World/Scenery.h"
 #include "Engine/Core/Device.h"
+#include "Engine/Services/Assets.h"
 #include "Engine/Timeline/ActivationTrack.h"
 #include "Engine/Timeline/KeyFrameTracks.h"
 #include "Game/Game.h"

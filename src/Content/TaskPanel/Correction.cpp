@@ -7,7 +7,7 @@
 #include "Content/Vocabulary/Sparkles.h"
 #include "Content/World/Koala.h"
 #include "Content/World/Mood.h"
-#include "Engine/Text/TextWidthFitter.h"
+#include "Engine/Ui/TextWidthFitter.h"
 
 namespace Content {
 namespace {

@@ -8,7 +8,7 @@ namespace Engine {
 /// The exception's type and message, followed by those of any nested in it.
 std::string Describe(const std::exception_ptr& error);
 
-/// Announces and logs an exception that nobody was there to catch.
+/// Logs an exception that nobody was there to catch, then announces it.
 void ReportUnhandled(const std::exception_ptr& error);
 
 /// Calls into game code so that its failure is reported and cannot stop the caller.

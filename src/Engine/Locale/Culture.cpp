@@ -13,6 +13,18 @@ icu::Locale CultureOf(const Locale& locale) {
   return {locale.code.c_str()};
 }
 
+/// Made once, since a sort asks it for every comparison. It holds no state of the game's, so it may outlive
+/// one.
+const icu::Collator& RootCollator() {
+  static const std::unique_ptr<icu::Collator> collator = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Collator> made(icu::Collator::createInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status)) throw std::runtime_error(u_errorName(status));
+    return made;
+  }();
+  return *collator;
+}
+
 std::string Utf8(const icu::UnicodeString& text) {
   std::string bytes;
   return text.toUTF8String(bytes);
@@ -37,10 +49,7 @@ std::string TwoLetterCode(const Locale& locale) {
 
 bool SortsBefore(std::string_view a, std::string_view b) {
   UErrorCode status = U_ZERO_ERROR;
-  const std::unique_ptr<icu::Collator> collator(
-      icu::Collator::createInstance(icu::Locale::getRoot(), status));
-  if (U_FAILURE(status)) throw std::runtime_error(u_errorName(status));
-  return collator->compareUTF8(a, b, status) == UCOL_LESS;
+  return RootCollator().compareUTF8(a, b, status) == UCOL_LESS;
 }
 
 }  // namespace Engine::Culture

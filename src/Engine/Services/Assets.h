@@ -4,11 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
+#include "Engine/Core/Json.h"
 
 namespace Engine {
-
-using Json = nlohmann::ordered_json;
 
 /// A shipped file is missing or malformed: the installation is broken. The message names the file.
 class AssetError final : public std::runtime_error {

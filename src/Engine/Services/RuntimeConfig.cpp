@@ -2,13 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/Services/Assets.h"
+#include "Engine/Services/UntrustedJson.h"
 
 namespace Engine {
 namespace {
 
 Json ValueOf(const TextMap& entries, const std::string& key) {
-  return entries.Contains(key) ? Json::parse(entries.At(key)) : Json();
+  return entries.Contains(key) ? ParseUntrustedJson(entries.At(key)) : Json();
 }
 
 }  // namespace

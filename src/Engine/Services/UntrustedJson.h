@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Services/Assets.h"
+#include "Engine/Core/Json.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Services/Assets.h"
+#include "Engine/Core/Json.h"
 #include "Game/Namespaces.h"
 
 namespace Corvel::Multiplication {

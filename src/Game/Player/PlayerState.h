@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Json.h"
 #include "Engine/Reactive/ReactiveProperty.h"
-#include "Engine/Services/Assets.h"
 #include "Game/Namespaces.h"
 #include "Game/Player/IPurchasableItem.h"
 

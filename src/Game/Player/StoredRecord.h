@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "Engine/Services/Assets.h"
+#include "Engine/Core/Json.h"
 #include "Game/Namespaces.h"
 
 namespace Corvel::Multiplication {

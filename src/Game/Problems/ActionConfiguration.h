@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Engine/Services/Assets.h"
+#include "Engine/Core/Json.h"
 #include "Game/Problems/MultiplicationProblem.h"
 #include "Game/Problems/PredefinedProblem.h"
 

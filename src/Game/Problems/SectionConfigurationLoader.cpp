@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Device.h"
+#include "Engine/Services/Assets.h"
 #include "Game/Problems/LevelPlan.h"
 
 namespace Corvel::Multiplication {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Engine/Drawing/DrawList.h"
-#include "Platform/Drawing/Raster.h"
+#include "Platform/Sdl.h"
 
 namespace Platform {
 

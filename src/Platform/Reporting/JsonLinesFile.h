@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "Engine/Core/Json.h"
 #include "Engine/Core/TextMap.h"
-#include "Engine/Services/Assets.h"
 
 namespace Platform {
 

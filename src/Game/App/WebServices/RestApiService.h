@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "Engine/Async/Task.h"
-#include "Engine/Services/Assets.h"
+#include "Engine/Core/Json.h"
 #include "Game/Namespaces.h"
 
 namespace Corvel::App {
