@@ -1,6 +1,7 @@
 #include "Content/Assets/Scenes.h"
 #include "Content/Assets/Variables.h"
 #include "Content/Assets/Wardrobe.h"
+#include "Engine/Core/Device.h"
 #include "Engine/Motion/ParticleSystem.h"
 #include "Engine/Skeleton/SkeletonRenderer.h"
 #include "Game/Animation/HammerEffects.h"
@@ -11,6 +12,7 @@
 #include "Game/Player/PlayerState.h"
 #include "Game/Player/PlayerStatistics.h"
 #include "Game/Problems/Curriculum.h"
+#include "Platform/Headless/SilentAudioDevice.h"
 #include "Support/Child.h"
 
 namespace Content {
@@ -39,6 +41,10 @@ class LevelJourney : public Child {
 
   void GoOnToMap() {
     GoOnUntil("the map", [this] { return game->Scene() == "map"; });
+  }
+
+  static Platform::SilentAudioDevice& Audio() {
+    return dynamic_cast<Platform::SilentAudioDevice&>(Service<IAudioDevice>());
   }
 
   static int Gold() { return Game::Instance().Player().Gold().Value(); }
@@ -80,6 +86,14 @@ TEST_F(LevelJourney, TheLastSectionOfTheShorterPlanLeadsToItsFinale) {
 TEST_F(LevelJourney, AGumBallIsFoundOnceAndWornAtOnce) {
   Begin("1.3");
   SolveActions(2);
+  const auto stars = [] { return Root().Find("Actions/Goal/GumBall/Find/StarBurst"); };
+  GoOnUntil("the gum ball's stars", [&] {
+    if (stars() && stars()->IsActive()) return true;
+    Audio().TakePlayed();
+    return false;
+  });
+  game->Wait(0.1F);
+  EXPECT_THAT(Audio().TakePlayed(), testing::Contains("sparkle"));
   GoOnToMap();
   const auto medal = WardrobeItem("accessory-medal");
   EXPECT_TRUE(Game::Instance().Player().IsItemAvailable(*medal));
