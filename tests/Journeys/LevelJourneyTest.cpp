@@ -2,6 +2,7 @@
 #include "Content/Assets/Variables.h"
 #include "Content/Assets/Wardrobe.h"
 #include "Engine/Core/Device.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Motion/ParticleSystem.h"
 #include "Engine/Skeleton/SkeletonRenderer.h"
 #include "Game/Animation/HammerEffects.h"
@@ -142,6 +143,22 @@ TEST_F(LevelJourney, TheSwingShowsTheWornHammersEffectForAWhile) {
   EXPECT_EQ(hammer.GetBelow<ParticleSystem>()->pictures.front(), Picture("particles/hammer-fish"));
   WaitForCandy();
   EXPECT_TRUE(hammer.Children().empty());
+}
+
+TEST_F(LevelJourney, OnlyADevelopmentBuildLogsWhatTheKoalaPlays) {
+  for (const std::string releaseType : {"Production", "PreRelease"}) {
+    std::vector<std::string> lines;
+    const Subscription listening =
+        Log::Written().Subscribe([&](const LogEntry& entry) { lines.push_back(entry.message); });
+    Launch({.level = "1.2", .settings = {{"releaseType", releaseType}}});
+    WaitForScene("StartPlaying");
+    Open({1, 2});
+    GoOnToProblem();
+    const bool logged = std::ranges::any_of(lines, [](const std::string& line) {
+      return line.find(": walk started. TrackTime: ") != std::string::npos;
+    });
+    EXPECT_EQ(logged, releaseType != "Production") << releaseType;
+  }
 }
 
 TEST_F(LevelJourney, APlantedFootDoesNotSlide) {
