@@ -1,6 +1,8 @@
 #include "Content/Assets/Scenes.h"
 #include "Content/Assets/Variables.h"
 #include "Content/Assets/Wardrobe.h"
+#include "Engine/Core/Device.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Motion/ParticleSystem.h"
 #include "Engine/Skeleton/SkeletonRenderer.h"
 #include "Game/Animation/HammerEffects.h"
@@ -11,6 +13,7 @@
 #include "Game/Player/PlayerState.h"
 #include "Game/Player/PlayerStatistics.h"
 #include "Game/Problems/Curriculum.h"
+#include "Platform/Headless/SilentAudioDevice.h"
 #include "Support/Child.h"
 
 namespace Content {
@@ -39,6 +42,10 @@ class LevelJourney : public Child {
 
   void GoOnToMap() {
     GoOnUntil("the map", [this] { return game->Scene() == "map"; });
+  }
+
+  static Platform::SilentAudioDevice& Audio() {
+    return dynamic_cast<Platform::SilentAudioDevice&>(Service<IAudioDevice>());
   }
 
   static int Gold() { return Game::Instance().Player().Gold().Value(); }
@@ -80,6 +87,14 @@ TEST_F(LevelJourney, TheLastSectionOfTheShorterPlanLeadsToItsFinale) {
 TEST_F(LevelJourney, AGumBallIsFoundOnceAndWornAtOnce) {
   Begin("1.3");
   SolveActions(2);
+  const auto stars = [] { return Root().Find("Actions/Goal/GumBall/Find/StarBurst"); };
+  GoOnUntil("the gum ball's stars", [&] {
+    if (stars() && stars()->IsActive()) return true;
+    Audio().TakePlayed();
+    return false;
+  });
+  game->Wait(0.1F);
+  EXPECT_THAT(Audio().TakePlayed(), testing::Contains("sparkle"));
   GoOnToMap();
   const auto medal = WardrobeItem("accessory-medal");
   EXPECT_TRUE(Game::Instance().Player().IsItemAvailable(*medal));
@@ -128,6 +143,22 @@ TEST_F(LevelJourney, TheSwingShowsTheWornHammersEffectForAWhile) {
   EXPECT_EQ(hammer.GetBelow<ParticleSystem>()->pictures.front(), Picture("particles/hammer-fish"));
   WaitForCandy();
   EXPECT_TRUE(hammer.Children().empty());
+}
+
+TEST_F(LevelJourney, OnlyADevelopmentBuildLogsWhatTheKoalaPlays) {
+  for (const std::string releaseType : {"Production", "PreRelease"}) {
+    std::vector<std::string> lines;
+    const Subscription listening =
+        Log::Written().Subscribe([&](const LogEntry& entry) { lines.push_back(entry.message); });
+    Launch({.level = "1.2", .settings = {{"releaseType", releaseType}}});
+    WaitForScene("StartPlaying");
+    Open({1, 2});
+    GoOnToProblem();
+    const bool logged = std::ranges::any_of(lines, [](const std::string& line) {
+      return line.find(": walk started. TrackTime: ") != std::string::npos;
+    });
+    EXPECT_EQ(logged, releaseType != "Production") << releaseType;
+  }
 }
 
 TEST_F(LevelJourney, APlantedFootDoesNotSlide) {

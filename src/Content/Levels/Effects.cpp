@@ -4,6 +4,7 @@
 #include "Content/Vocabulary/Placement.h"
 #include "Content/Vocabulary/Shapes.h"
 #include "Engine/Timeline/KeyFrameTracks.h"
+#include "Game/Infrastructure/Audio/ClipPlayers.h"
 #include "Game/Timeline/TweenMixers.h"
 
 namespace Content {
@@ -66,12 +67,18 @@ Ref<SceneObject> Debris(SceneObject& parent, Picture piece) {
   return debris;
 }
 
-Ref<SceneObject> StarBurst(SceneObject& parent) {
+Ref<SceneObject> StarBurst(SceneObject& parent, Ref<AudioSource> speaker) {
   auto stars = Burst(parent.AddChild("StarBurst"), "ui/star", 14);
   stars->lifetime = {0.5F, 0.8F};
   stars->speed = {380, 700};
   stars->drag = 3.5F;
   stars->scale = {0.5F, 0.9F};
+  // Every star is born inside the trigger and never returns to it, so each burst chimes once.
+  stars->trigger = Rect::Around({}, Vec2(40));
+  auto chime = stars->Owner().Add<PlayAudioClipOnParticleTrigger>();
+  chime->particles = stars;
+  chime->audioSource = std::move(speaker);
+  chime->audioClip = "sparkle";
   return stars->Owner();
 }
 

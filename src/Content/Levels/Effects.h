@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Content/Vocabulary/Theme.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Motion/ParticleSystem.h"
 #include "Engine/Scene/Template.h"
 #include "Engine/Timeline/TimelinePlayer.h"
@@ -15,7 +16,8 @@ namespace Content {
 Template<> HammerSparks(const std::string& hammer);
 /// Pieces of an obstacle in a cloud of dust.
 Ref<SceneObject> Debris(SceneObject& parent, Picture piece);
-Ref<SceneObject> StarBurst(SceneObject& parent);
+/// Stars that chime on `speaker` as they burst out.
+Ref<SceneObject> StarBurst(SceneObject& parent, Ref<AudioSource> speaker);
 /// A fountain that fills the view.
 Ref<SceneObject> Confetti(SceneObject& parent);
 /// Turning rays, to set off a prize.

@@ -98,7 +98,7 @@ Ref<TimelinePlayer> CandyStage(SceneObject& sequence, const Trail& trail, SceneO
       .Key(0.4F, {1, 1}, Ease::OutBack)
       .Key(Paid - 0.3F, {1, 1})
       .Key(Paid, {}, Ease::InBack);
-  Appear(timeline, At(Hidden(StarBurst(screen)), aloft), Opens);
+  Appear(timeline, At(Hidden(StarBurst(screen, trail.actionSounds)), aloft), Opens);
   FlyingCoins(timeline, At(screen->AddChild("Coins"), aloft), coinCounter.Find("Coin"), Opens, Paid - Opens);
   timeline->Add<ScaleTrack>(coinCounter)
       .Key(Paid - 0.05F, {1, 1})
@@ -143,12 +143,12 @@ void GumBallStages(SceneObject& sequence, const Trail& trail, Ref<InventoryItemA
       .Key(Found + 0.5F, {1, 1}, Ease::OutBack)
       .Key(Leaves, {1, 1})
       .Key(Worn, Vec2(0.25F), Ease::In);
-  Appear(timeline, Hidden(StarBurst(spot)), Found + 0.3F);
+  Appear(timeline, Hidden(StarBurst(spot, trail.actionSounds)), Found + 0.3F);
   LookAt(timeline, trail, spot, Found, Worn - Found);
   Sound(timeline, trail.actionSounds, "pop", Found);
-  Sound(timeline, trail.actionSounds, "sparkle", Found + 0.3F);
 
-  auto shimmer = At(Hidden(StarBurst(trail.foreground)), Trail::Stop(trail.goal) + Vec2(0, 170));
+  auto shimmer =
+      At(Hidden(StarBurst(trail.foreground, trail.actionSounds)), Trail::Stop(trail.goal) + Vec2(0, 170));
   FlyTo(timeline, prize, shimmer, {0, 70}, Leaves, Worn - Leaves);
   Appear(timeline, shimmer, Worn);
   Act(timeline, trail.koala, "put_on", Worn - 0.1F);

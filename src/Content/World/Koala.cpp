@@ -2,10 +2,12 @@
 
 #include "Content/Vocabulary/Placement.h"
 #include "Content/Vocabulary/Sounds.h"
+#include "Game/Animation/SkeletonAnimationListener.h"
 #include "Game/Animation/SkeletonBoneFollower.h"
 #include "Game/Animation/SkeletonDirection.h"
 #include "Game/Animation/SkeletonEvents.h"
 #include "Game/Animation/TrackInitializers.h"
+#include "Game/App/Development/DevelopmentOnly.h"
 #include "Game/Infrastructure/States/StateMachine.h"
 #include "Game/Inventory/SkinFromInventory.h"
 
@@ -28,6 +30,13 @@ void BringToLife(SkeletonAnimation& koala, const std::string& mood) {
                          {KoalaAnimation("blink"), KoalaTrack::Blink, true}};
   if (!mood.empty()) life->initialTracks.push_back({KoalaAnimation(mood), KoalaTrack::Mood, true});
   koala.Owner().Add<TimelineSkeletonAnimation>()->releaseMixDuration = 0.15F;
+}
+
+/// So that a tester can read in the log what the koala played, and for how long.
+void LogAnimations(SkeletonAnimation& koala) {
+  auto log = Hidden(koala.Owner().AddChild("AnimationLog"));
+  log->Add<SkeletonAnimationListener>()->skeletonAnimation = koala;
+  koala.Owner().Add<DevelopmentOnlyComponents>()->developmentOnlyComponents = {log};
 }
 
 Ref<State> Direction(SceneObject& machine, SkeletonAnimation& koala, bool left) {
@@ -74,6 +83,7 @@ Ref<SkeletonAnimation> Koala(SceneObject& parent, const std::string& mood) {
   koala->skeletonDataAsset = KoalaData();
   Dress(koala);
   BringToLife(koala, mood);
+  LogAnimations(koala);
   return koala;
 }
 

@@ -19,10 +19,7 @@ ClipSample ClipTiming::Sample(const Playhead& playhead) const {
   Extrapolation extrapolation = Extrapolation::None;
   if (!inside && !playhead.HasReached(nextStart)) extrapolation = elapsed < 0 ? before : after;
 
-  const bool loops = extrapolation == Extrapolation::Loop && duration > 0;
-  const float localTime = loops                        ? glm::mod(elapsed, duration)
-                          : playhead.HasReached(End()) ? duration
-                                                       : std::max(elapsed, 0.F);
+  const float localTime = playhead.HasReached(End()) ? duration : std::max(elapsed, 0.F);
   const float weight = Ramp(localTime, easeIn) * Ramp(duration - localTime, easeOut);
   return {.weight = inside || extrapolation != Extrapolation::None ? weight : 0,
           .localTime = localTime,

@@ -7,7 +7,7 @@
 namespace Engine {
 
 /// What a clip does in the gap beside it, as far as the neighbouring clip.
-enum class Extrapolation { None, Hold, Loop };
+enum class Extrapolation { None, Hold };
 
 /// How much say a clip has at one moment, and where in the clip that moment is.
 struct ClipSample {

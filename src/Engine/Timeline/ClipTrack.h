@@ -105,24 +105,9 @@ class ClipTrack : public BoundTrack<typename TrackMixer::Target> {
     return *this;
   }
 
-  /// Repeats the clip until the next one starts.
-  ClipTrack& Repeat() {
-    Last().after = Extrapolation::Loop;
-    return *this;
-  }
-
   /// Shows the start of the track's first clip until it begins.
   ClipTrack& HoldBefore() {
     clips_.at(0).timing.before = Extrapolation::Hold;
-    return *this;
-  }
-
-  /// Lets the clip's weight rise and fall over so many seconds.
-  ClipTrack& Fade(float in, float out = 0)
-    requires TrackMixer::Blends
-  {
-    Last().easeIn = in;
-    Last().easeOut = out;
     return *this;
   }
 

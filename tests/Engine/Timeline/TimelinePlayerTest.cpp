@@ -41,10 +41,10 @@ TEST(EaseTest, NoEaseButStepJumps) {
 
 TEST_F(TimelineTest, ClipsBlendEaseAndExtrapolateUpToTheNextClip) {
   auto& track = player->Add<ProbeTrack>(target);
-  track.Clip(1, 2, 10).HoldBefore().Clip(2, 2, 20).Hold().Clip(5, 1, 30).Repeat().Clip(8, 2, 40).Fade(1);
+  track.Clip(1, 2, 10).HoldBefore().Clip(2, 2, 20).Hold().Clip(5, 1, 30).Clip(8, 2, 40);
   player->duration = 12;
-  const std::vector<std::array<float, 3>> cases = {{0, 10, 0}, {2.5F, 15, 0.25F},  {4.5F, 20, 1},
-                                                   {5, 30, 0}, {7.25F, 30, 0.25F}, {8.5F, 20, 0.25F},
+  const std::vector<std::array<float, 3>> cases = {{0, 10, 0}, {2.5F, 15, 0.25F}, {4.5F, 20, 1},
+                                                   {5, 30, 0}, {7.25F, 0, -1},    {8.5F, 40, 0.25F},
                                                    {10, 0, -1}};
   for (const auto& expected : cases) {
     Show(expected[0]);

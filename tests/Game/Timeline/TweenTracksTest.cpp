@@ -72,7 +72,7 @@ TEST_F(TweenTracksTest, AFillLandsOnItsEndValueAndAFadeOnlyWhenHeld) {
 TEST_F(TweenTracksTest, APartialWeightBlendsWithThePresentValue) {
   const auto image = target->Add<Image>();
   image->fillAmount = 0.2F;
-  player->Add<ImageFillAmountTweenTrack>(image).Clip(0, 2, {.from = 1, .to = 1}).Fade(1);
+  player->Add<ImageFillAmountTweenTrack>(image).Clip(0, 2, {.from = 1, .to = 1}).Clips()[0].timing.easeIn = 1;
   for (const float expected : {0.6F, 0.8F}) {
     Show(0.5F);
     EXPECT_FLOAT_EQ(image->fillAmount, expected);
