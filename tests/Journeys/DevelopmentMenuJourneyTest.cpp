@@ -12,9 +12,17 @@ namespace {
 
 class DevelopmentMenuJourney : public ParentsJourney {
  protected:
+  void LaunchTestBuild() { LaunchAtMap({.settings = {{"releaseType", "PreRelease"}}}); }
+
+  void DoubleTap(const std::string& name) {
+    Press(name);
+    game->Tap(name);
+    game->Wait(1);
+  }
+
   void OpenMenu() {
-    LaunchAtMap({.settings = {{"releaseType", "PreRelease"}}});
-    Choose("DevelopmentButton");
+    LaunchTestBuild();
+    DoubleTap("DevelopmentButton");
   }
 
   void Select(const std::string& dropdown, const std::string& label) {
@@ -27,6 +35,15 @@ class DevelopmentMenuJourney : public ParentsJourney {
 TEST_F(DevelopmentMenuJourney, ABuildForThePublicHasNone) {
   LaunchAtMap();
   EXPECT_FALSE(Root().Find("Controls/Development/DevelopmentButton")->IsActive());
+}
+
+TEST_F(DevelopmentMenuJourney, OnlyADoubleTapOpensIt) {
+  LaunchTestBuild();
+  Press("DevelopmentButton");
+  game->Wait(1);
+  EXPECT_FALSE(CanTap("JumpButton"));
+  DoubleTap("DevelopmentButton");
+  EXPECT_TRUE(CanTap("JumpButton"));
 }
 
 TEST_F(DevelopmentMenuJourney, TheJumpMarksEveryLevelBeforeTheChosenOne) {

@@ -13,6 +13,7 @@
 #include "Game/App/Development/DevelopmentMenu.h"
 #include "Game/App/Development/DevelopmentOnly.h"
 #include "Game/App/Development/GameProgressSection.h"
+#include "Game/Infrastructure/Ui/ButtonEffects.h"
 
 namespace Content {
 namespace {
@@ -140,7 +141,11 @@ Ref<SceneObject> DevelopmentMenuButton(SceneObject& screen, Ref<RateUs> rateUs) 
   auto button = Hidden(IconButton(spot, "DevelopmentButton", "wrench", Face::Paper, {72, 76}));
   spot->Add<DevelopmentOnlyComponents>()->developmentOnlyComponents = {button->Owner()};
   spot->Add<MapClipButton>()->button = button;
-  OpensDialog(button, {"DevelopmentMenu", [rateUs](SceneObject& root) { return Menu(root, rateUs); }});
+  // A child who plays a test build should not come upon tools that can wipe everything by a stray tap.
+  auto doubleTap = button->Owner().Add<ButtonDoubleClickEventProvider>();
+  doubleTap->targetButton = button;
+  OpensDialog(button->Owner(), doubleTap->doubleClick,
+              {"DevelopmentMenu", [rateUs](SceneObject& root) { return Menu(root, rateUs); }});
   return spot;
 }
 

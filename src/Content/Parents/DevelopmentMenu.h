@@ -5,7 +5,7 @@
 
 namespace Content {
 
-/// Opens the testers' tools, which are in English only. A build for the public does not show it.
+/// Opens the testers' tools, in English only, at a double tap. A build for the public does not show it.
 Ref<SceneObject> DevelopmentMenuButton(SceneObject& screen, Ref<RateUs> rateUs);
 
 }  // namespace Content

@@ -35,10 +35,13 @@ DialogFrame Notice(SceneObject& root, LocalizedString title, LocalizedString wor
 }
 
 void OpensDialog(Ref<Button> button, Template<ModalDialog> dialog) {
-  auto manager = button->Owner().Add<ModalDialogManager>();
+  OpensDialog(button->Owner(), button->clicked, std::move(dialog));
+}
+
+void OpensDialog(SceneObject& host, const Event<>& opening, Template<ModalDialog> dialog) {
+  auto manager = host.Add<ModalDialogManager>();
   manager->modalDialogTemplate = std::move(dialog);
-  manager->untilDestroyed +=
-      button->clicked.Subscribe([manager] { manager->InstantiateDialogAndShowModal(); });
+  manager->untilDestroyed += opening.Subscribe([manager] { manager->InstantiateDialogAndShowModal(); });
 }
 
 Ref<Image> Emblem(SceneObject& parent, const std::string& icon, float size, Color color) {

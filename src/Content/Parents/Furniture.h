@@ -20,6 +20,8 @@ DialogFrame Notice(SceneObject& root, LocalizedString title, LocalizedString wor
 inline const Vec2 NoticePicture{0, 54};
 
 void OpensDialog(Ref<Button> button, Template<ModalDialog> dialog);
+/// Opens `dialog` whenever `opening` is raised, such as a double click. Its manager goes on `host`.
+void OpensDialog(SceneObject& host, const Event<>& opening, Template<ModalDialog> dialog);
 
 /// A white icon on a coloured disc.
 Ref<Image> Emblem(SceneObject& parent, const std::string& icon, float size, Color color = Palette::Blue);

@@ -9,7 +9,6 @@ namespace Engine {
 /// Keeps the `Text` of its own object in the selected locale. Without a key it leaves the text alone.
 class LocalizedText final : public Component {
  public:
-  const LocalizedString& String() const { return string_; }
   void SetString(LocalizedString string);
 
  private:

@@ -32,8 +32,6 @@ class Dropdown final : public Selectable {
   /// Notifies nobody. An index that does not exist means the nearest one that does.
   void SetValue(int index);
 
-  bool IsOpen() const { return static_cast<bool>(overlay_); }
-
  private:
   void OnTap(Vec2 point) override;
   void OnDisable() override { Close(); }

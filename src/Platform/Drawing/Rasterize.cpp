@@ -79,9 +79,11 @@ struct Slicing {
 
   /// Where the centre of a pixel lies in the picture.
   float PositionOf(int pixel) const {
-    const float middle = std::max(static_cast<float>(length) - 2 * border, 1.F);
+    const float middle = static_cast<float>(length) - 2 * border;
     const float center = static_cast<float>(pixel) + 0.5F;
-    return center - static_cast<float>(length - pictureLength) * Clamp01((center - border) / middle);
+    // Where the two ends meet, each pixel belongs wholly to one of them, so that both keep their size.
+    const float stretched = middle > 0 ? Clamp01((center - border) / middle) : center > border ? 1.F : 0.F;
+    return center - static_cast<float>(length - pictureLength) * stretched;
   }
 };
 

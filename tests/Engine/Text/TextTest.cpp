@@ -199,7 +199,7 @@ TEST_F(TextTest, LocalizedTextFollowsTheLocaleWhileItIsEnabled) {
 
   label->text = "stale";
   Select("de");
-  EXPECT_EQ(label->text, localized->String().Get());
+  EXPECT_EQ(label->text, "Anziehen");
 
   localized->SetEnabled(false);
   label->text = "stale";

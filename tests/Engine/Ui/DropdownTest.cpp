@@ -49,6 +49,10 @@ struct DropdownTest : EngineTest {
     return ToView(dropdown->Owner().GetAllBelow<Toggle>().at(option)->Owner()).origin;
   }
 
+  bool ListIsShown() const {
+    return static_cast<bool>(dropdown->Owner().GetBelow<ScrollView>(Search::ActiveOnly));
+  }
+
   Rect ListBounds() const {
     const SceneObject& list = dropdown->Owner().GetBelow<ScrollView>()->Owner();
     return ToView(list).Bounds(list.LocalRect());
@@ -67,7 +71,7 @@ TEST_F(DropdownTest, TheListOpensWithinTheViewAtTheChosenOptionAndScrollsToTheRe
   Step();
   EXPECT_EQ(ListBounds().Intersection(View::Current().Bounds()), ListBounds());
   Pointer::Tap(PlaceOf(15));
-  EXPECT_FALSE(dropdown->IsOpen());
+  EXPECT_FALSE(ListIsShown());
   Step();
 
   Pointer::Tap(corner);
@@ -83,11 +87,11 @@ TEST_F(DropdownTest, ATapOutsideOnlyClosesIt) {
   Pointer::Tap(corner);
   EXPECT_EQ(ListBounds().Size().y, 120);
   Pointer::Tap({-300, 0});
-  EXPECT_FALSE(dropdown->IsOpen());
+  EXPECT_FALSE(ListIsShown());
   EXPECT_TRUE(chosen.empty());
 
   Pointer::Tap(corner);
-  EXPECT_TRUE(dropdown->IsOpen());
+  EXPECT_TRUE(ListIsShown());
   ReplaceScene();
 }
 

@@ -86,12 +86,16 @@ TEST_F(RendererTest, APictureThatIsRasterisedInBandsIsTheSameAsInOnePiece) {
 }
 
 TEST_F(RendererTest, AFadedNineSliceIsEvenInsideAndKeepsItsRoundCorners) {
-  for (const auto& [size, degrees] : {std::pair<Vec2, float>{{180, 98}, 0}, {{171, 41}, 0}, {{180, 70}, 5}}) {
+  // The third is narrower than its two ends together, as a small button is.
+  for (const auto& [size, degrees] :
+       {std::pair<Vec2, float>{{180, 98}, 0}, {{171, 41}, 0}, {{80, 84}, 0}, {{180, 70}, 5}}) {
     DrawCommand panel = Command("ui/rounded", size, Affine::From({}, degrees));
     panel.border = 44;
     panel.tint.a = 0.5F;
     Draw({panel});
-    for (int x = 25; x < 175; ++x) ASSERT_EQ(Red(x, 50), 128) << size.y << " at " << x;
+    const int inside = std::min(75, static_cast<int>(size.x) / 2 - 10);
+    for (int x = 100 - inside; x < 100 + inside; ++x)
+      ASSERT_EQ(Red(x, 50), 128) << size.x << " by " << size.y << " at " << x;
     const glm::ivec2 corner = Vec2(100, 50) + panel.transform.Point(size / 2.F - 3.F) * Vec2(1, -1);
     EXPECT_EQ(Red(corner.x, corner.y), 0);
   }
