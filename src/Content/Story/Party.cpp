@@ -40,7 +40,7 @@ void Trophy(SceneObject& parent) {
 
 void ConfettiRain(SceneObject& dancing) {
   auto rain = At(Sized(Confetti(dancing), {1700, 20}), {0, 500})->Get<ParticleSystem>();
-  rain->playOnStart = false;
+  rain->playOnEnable = false;
   rain->burst = 0;
   rain->rate = 22;
   rain->lifetime = {3, 4};

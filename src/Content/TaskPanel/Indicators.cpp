@@ -62,7 +62,7 @@ void Heart(SceneObject& place, Indicator& indicator) {
 void FlyingStar(SceneObject& bar, Vec2 place, Indicator& indicator) {
   auto star = Hidden(Sized(Art(bar, "ui/star-big"), {48, 48}));
   auto sparks = Hidden(At(Sparkles(bar, 9, 50), place));
-  sparks->playOnStart = true;
+  sparks->playOnEnable = true;
 
   TimelinePlayer& flight = indicator.showAnimationTimeline;
   const float sets = 0.4F * StarFlightSeconds;

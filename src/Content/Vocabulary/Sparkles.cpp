@@ -6,7 +6,7 @@ Ref<ParticleSystem> Sparkles(SceneObject& parent, int count, float reach) {
   auto sparks = parent.AddChild("Sparkles")->Add<ParticleSystem>();
   sparks->pictures = {"particles/spark"};
   sparks->colors = {Palette::Yellow, Palette::Orange, Palette::Green};
-  sparks->playOnStart = false;
+  sparks->playOnEnable = false;
   sparks->burst = count;
   sparks->lifetime = {0.45F, 0.75F};
   sparks->drag = 4;

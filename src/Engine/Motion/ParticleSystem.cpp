@@ -51,7 +51,7 @@ void ParticleSystem::Draw(const Appearance& appearance, DrawList& list) {
 
 void ParticleSystem::LateUpdate() {
   Move(Frames().deltaTime);
-  if (std::exchange(playIsDue_, false) && playOnStart) Play();
+  if (std::exchange(playIsDue_, false) && playOnEnable) Play();
   if (playing_) RunCycle(Frames().deltaTime);
   if (trigger) WatchTrigger();
 }

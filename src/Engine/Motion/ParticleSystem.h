@@ -28,7 +28,7 @@ class ParticleSystem final : public Visual {
   float duration = 1;
   bool looping = false;
   /// Plays every time that it is enabled.
-  bool playOnStart = true;
+  bool playOnEnable = true;
 
   Range lifetime{1};
   Range speed{100};
@@ -91,7 +91,7 @@ class ParticleSystem final : public Visual {
   /// The fraction of a particle that `rate` has earned so far.
   float owed_ = 0;
   bool playing_ = false;
-  /// `playOnStart` is read late in the frame, so that whoever enabled the system can still set it.
+  /// `playOnEnable` is read late in the frame, so that whoever enabled the system can still set it.
   bool playIsDue_ = false;
 };
 

@@ -16,7 +16,7 @@ class ParticlesLoopState final : public BaseComponent {
 
   void SetLooping(bool looping) const {
     for (const auto& system : particles) {
-      if (system) system->looping = system->playOnStart = looping;
+      if (system) system->looping = system->playOnEnable = looping;
     }
   }
 };

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Game/Infrastructure/Build/Store.h"
+#include "Game/Infrastructure/Components/LocalizationComponent.h"
 #include "Game/Infrastructure/States/State.h"
-#include "Game/Localization/LocalizationComponent.h"
 
 // Scene content that differs by language or by store is authored as alternatives: the `State`s of one
 // machine, each marked with what it stands for. Two marked alike are an error, as is having none that fits.

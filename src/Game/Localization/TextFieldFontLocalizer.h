@@ -4,7 +4,7 @@
 
 #include "Engine/Scene/Asset.h"
 #include "Engine/Text/Text.h"
-#include "Game/Localization/LocalizationComponent.h"
+#include "Game/Infrastructure/Components/LocalizationComponent.h"
 
 namespace Corvel::Infrastructure {
 

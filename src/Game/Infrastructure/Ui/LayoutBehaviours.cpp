@@ -5,7 +5,6 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Drawing/Painter.h"
-#include "Engine/Locale/Localization.h"
 
 namespace Corvel::Infrastructure {
 
@@ -13,13 +12,6 @@ void MinFontSizeContraint::LateUpdate() {
   float smallest = std::numeric_limits<float>::max();
   for (const auto& field : textFields) smallest = std::min(smallest, field->FontSize());
   for (const auto& field : textFields) field->style.size = smallest;
-}
-
-void DescriptionLayoutSelector::OnActivate() {
-  Localization& localization = Localization::Instance();
-  subscriptions +=
-      localization.selectedLocaleChanged.Subscribe([this](const Locale& locale) { UpdateLaoutFor(locale); });
-  UpdateLaoutFor(localization.SelectedLocale());
 }
 
 void DescriptionLayoutSelector::UpdateLaoutFor(const Locale& locale) const {

@@ -5,6 +5,7 @@
 #include "Engine/Locale/Locale.h"
 #include "Engine/Text/Text.h"
 #include "Game/Infrastructure/Components/BaseComponent.h"
+#include "Game/Infrastructure/Components/LocalizationComponent.h"
 
 // Small components that decide what a panel shows, and how it is laid out.
 
@@ -20,14 +21,14 @@ class MinFontSizeContraint final : public Component {
 };
 
 /// Shows one layout in English and another in every other language.
-class DescriptionLayoutSelector final : public ReactiveBaseComponent {
+class DescriptionLayoutSelector final : public LocalizationComponent {
  public:
   Ref<SceneObject> englishLayout;
   Ref<SceneObject> nonEnglishLayout;
   Locale englishLocale{"en"};
 
  private:
-  void OnActivate() override;
+  void OnLocalize(const Locale& locale) override { UpdateLaoutFor(locale); }
   void UpdateLaoutFor(const Locale& locale) const;
 };
 
