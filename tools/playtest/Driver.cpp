@@ -162,6 +162,8 @@ void Driver::WaitWhileLoading() {
 }
 
 void Driver::Step() {
+  // A frame may quit the game, and whatever stepped on after it, a load or a drag, finds out here.
+  RequireRunning();
   // A server answers in real time, so game time must not run away from it.
   if (Service<IHttpClient>().HasRequestInFlight()) {
     std::this_thread::sleep_for(std::chrono::duration<float>(StepTime()));

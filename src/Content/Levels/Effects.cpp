@@ -84,8 +84,8 @@ Ref<SceneObject> StarBurst(SceneObject& parent, Ref<AudioSource> speaker) {
 
 Ref<SceneObject> Confetti(SceneObject& parent) {
   auto confetti = Burst(Sized(parent.AddChild("Confetti"), {900, 40}), "particles/confetti", 130);
-  confetti->colors = {Palette::Yellow, Palette::Orange, Palette::Green,
-                      Palette::Blue,   Palette::Red,    Palette::White};
+  confetti->colors = {Palette::Yellow, Palette::Gold, Palette::Green,
+                      Palette::Blue,   Palette::Red,  Palette::White};
   confetti->lifetime = {1.8F, 2.6F};
   confetti->speed = {900, 2000};
   confetti->direction = {65, 115};

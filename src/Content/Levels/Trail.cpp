@@ -71,10 +71,7 @@ Ref<PositionConstraint> FollowingCamera(SceneObject& world, SceneObject& koala) 
   viewPoint->offset = {ViewAhead::Close + 80, 0};
   viewPoint->SetEnabled(false);
 
-  auto camera = world.AddChild("Camera");
-  // A margin, or a shake would show the edge of the scenery in the tallest window.
-  camera->Add<Camera>()->zoom = 1.03F;
-  camera->Add<VirtualCamera>();
+  auto camera = SceneryCamera(world);
   auto follower = camera->Add<ObjectFollower>();
   follower->follower = camera;
   follower->targetToFollow = viewPoint->Owner();

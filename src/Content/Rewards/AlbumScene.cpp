@@ -38,7 +38,7 @@ void Cover(SceneObject& pages) {
   auto page = Sized(pages.AddChild("Cover"), PageSize);
   auto cover = Flipped(At(Art(page, "rooms/cover"), {0, 16}));
   At(Outlined(Paragraph(cover, {"album.title"}, {330, 116}, 50, Palette::White)), {0, 162});
-  auto koala = Scaled(At(Koala(cover, "wave"), {0, -140}), 0.66F);
+  Scaled(At(Koala(cover, "wave"), {0, -140}), 0.66F);
   Sway(At(Sized(Art(cover, "ui/camera"), {112, 88}), {-100, -128}), 7);
 }
 

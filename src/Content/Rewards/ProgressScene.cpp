@@ -50,7 +50,7 @@ void EmptyTable(SceneObject& card, const Squares& squares) {
     squares.Write(squares.Add(card, i, 0, Palette::Ink), "Header", std::to_string(i), Palette::White);
     squares.Write(squares.Add(card, 0, i, Palette::Ink), "Header", std::to_string(i), Palette::White);
     for (int j = 1; j <= squares.largestFactor; ++j) {
-      Icon(squares.Add(card, i, j, Color::Hex(0xf3ead2)), "star", 26, Palette::Sand);
+      Icon(squares.Add(card, i, j, Palette::Cream), "star", 26, Palette::Sand);
     }
   }
 }

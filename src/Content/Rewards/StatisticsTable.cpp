@@ -14,7 +14,7 @@ constexpr float Width = 1180;
 constexpr float HeaderWidth = 49;
 constexpr float HeaderHeight = 28;
 const Vec2 Cell{87, 36};
-constexpr Color HeaderColor = Color::Hex(0x454180);
+constexpr Color HeaderColor = Palette::Board;
 
 template <class Tab>
 Ref<Toggle> AddTab(ToggleGroup& tabs, const std::string& name, LocalizedString words) {
@@ -62,7 +62,7 @@ void FactRow(SceneObject& table, int m1) {
       {HeaderWidth / 2, 0});
   Header(row, std::to_string(m1), HeaderWidth / 2);
 
-  const Color stripe = m1 % 2 == 0 ? Color::Hex(0xf3ead2) : Color::Hex(0xe3eef8);
+  const Color stripe = m1 % 2 == 0 ? Palette::Cream : Color::Hex(0xe3eef8);
   for (int m2 = 0; m2 < Factors; ++m2) {
     const Vec2 centre{ColumnCentre(m2), 0};
     Pin(Sized(Art(row, "ui/white", stripe), Cell - 2.F), Edge::Left, centre);

@@ -57,10 +57,7 @@ Set BuildSet(SceneObject& root) {
   set.boulder = Prop(set.world, "obstacles/meadow-1")->Owner();
   set.koala = At(WalkingKoala(set.world), Offstage);
   set.sounds = Speaker(set.world, Bus::Actions);
-  auto camera = set.world->AddChild("Camera");
-  // A margin, or a shake would show the edge of the scenery in the tallest window.
-  camera->Add<Camera>()->zoom = 1.03F;
-  camera->Add<VirtualCamera>();
+  SceneryCamera(set.world);
 
   set.story = Timeline(set.world);
   // Stages run a little fast, but a sound does not, and the mouth has to keep in step with it.

@@ -15,7 +15,7 @@ namespace {
 using Modal = MultiplicationErrorModal;
 
 constexpr float NumberSize = 118;
-constexpr Color BoardColor = Color::Hex(0x454180);
+
 /// The answer before its digits have arrived.
 constexpr Color Faint = Palette::White.WithAlpha(0.14F);
 
@@ -47,7 +47,7 @@ Ref<Text> SlidingNumber(Modal& modal, SceneObject& parent, std::string name, Vec
   auto text = Number(modal, parent, std::move(name));
   // Unseen on the board, it keeps the number clear of those that it passes.
   text->style.outline = 7;
-  text->style.outlineColor = BoardColor;
+  text->style.outlineColor = Palette::Board;
   modal.showModalTimeline->Add<PositionTrack>(text).Key(0, home);
   Vanish(modal.showModalTimeline, text, 0);
   FadeIn(Entrance(text), text, 0, 0.1F);

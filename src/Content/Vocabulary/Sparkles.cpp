@@ -5,7 +5,7 @@ namespace Content {
 Ref<ParticleSystem> Sparkles(SceneObject& parent, int count, float reach) {
   auto sparks = parent.AddChild("Sparkles")->Add<ParticleSystem>();
   sparks->pictures = {"particles/spark"};
-  sparks->colors = {Palette::Yellow, Palette::Orange, Palette::Green};
+  sparks->colors = {Palette::Yellow, Palette::Gold, Palette::Green};
   sparks->playOnEnable = false;
   sparks->burst = count;
   sparks->lifetime = {0.45F, 0.75F};

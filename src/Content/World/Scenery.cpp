@@ -5,6 +5,8 @@
 #include "Content/Vocabulary/Motion.h"
 #include "Content/Vocabulary/Shapes.h"
 #include "Content/Vocabulary/Sounds.h"
+#include "Engine/Drawing/Camera.h"
+#include "Engine/Motion/VirtualCamera.h"
 #include "Game/Scenes/SkyParallaxEffects.h"
 
 namespace Content {
@@ -64,6 +66,14 @@ void Scenery(SceneObject& parent, const Place& place, SceneryPlan plan) {
   Strip(scenery, place.PictureOf(plan.variation % 2 == 0 ? "ground-1" : "ground-2"), {0, -480});
   Plants(scenery, place, plan);
   Breeze(scenery);
+}
+
+Ref<SceneObject> SceneryCamera(SceneObject& world) {
+  auto camera = world.AddChild("Camera");
+  // A margin, or a shake would show the edge of the scenery in the tallest window.
+  camera->Add<Camera>()->zoom = 1.03F;
+  camera->Add<VirtualCamera>();
+  return camera;
 }
 
 }  // namespace Content

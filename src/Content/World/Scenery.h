@@ -20,4 +20,7 @@ struct SceneryPlan {
 /// A place seen from the side, in layers that lag behind the camera the farther away they are.
 void Scenery(SceneObject& parent, const Place& place, SceneryPlan plan = {});
 
+/// The camera that looks at a place, and can be shaken.
+Ref<SceneObject> SceneryCamera(SceneObject& world);
+
 }  // namespace Content

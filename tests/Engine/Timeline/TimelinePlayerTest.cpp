@@ -33,10 +33,17 @@ TEST_F(TimelineTest, KeysEaseIntoTheirValuesAndHoldOutside) {
   }
 }
 
-TEST(EaseTest, NoEaseButStepJumps) {
-  for (const Ease ease : {Ease::In, Ease::Out, Ease::InOut, Ease::OutBack, Ease::InBack}) {
+TEST(EaseTest, EveryEaseRunsFromStartToEndAndNoneButStepJumps) {
+  for (const Ease ease : {Ease::Linear, Ease::In, Ease::Out, Ease::InOut, Ease::OutBack, Ease::InBack}) {
+    EXPECT_EQ(Eased(ease, 0), 0);
+    EXPECT_EQ(Eased(ease, 1), 1);
     for (float t = -0.01F; t < 1.01F; t += 0.001F) ASSERT_NEAR(Eased(ease, t), Eased(ease, t + 0.001F), 0.01);
   }
+  EXPECT_EQ(Eased(Ease::Step, 0.999F), 0);
+  EXPECT_EQ(Eased(Ease::Step, 1), 1);
+  EXPECT_FLOAT_EQ(Eased(Ease::In, 0.5F), 0.25F);
+  EXPECT_GT(Eased(Ease::OutBack, 0.8F), 1);
+  EXPECT_LT(Eased(Ease::InBack, 0.2F), 0);
 }
 
 TEST_F(TimelineTest, ClipsBlendEaseAndExtrapolateUpToTheNextClip) {
