@@ -1,5 +1,6 @@
 #include "Content/World/Place.h"
 
+#include <charconv>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -16,10 +17,25 @@ Vec2 PointFrom(const Json& pair) {
   return {pair.at(0).get<float>(), pair.at(1).get<float>()};
 }
 
+/// From "#rrggbb".
+Color ColorFrom(const Json& text) {
+  const std::string hex = text.get<std::string>();
+  std::uint32_t rgb = 0;
+  const char* end = hex.data() + hex.size();
+  const bool isColor =
+      hex.size() == 7 && hex[0] == '#' && std::from_chars(hex.data() + 1, end, rgb, 16).ptr == end;
+  if (!isColor) throw AssetError(File, "'" + hex + "' is not a colour");
+  return Color::Hex(rgb);
+}
+
 std::map<std::string, Place> ReadPlaces() {
   std::map<std::string, Place> places;
   for (const Json& entry : Service<Assets>().ReadJson(File)) {
-    Place place{.id = entry.at("id"), .stops = entry.at("stops"), .monster = PointFrom(entry.at("monster"))};
+    Place place{.id = entry.at("id"),
+                .stops = entry.at("stops"),
+                .monster = PointFrom(entry.at("monster")),
+                .aboveMap = ColorFrom(entry.at("beyond").at(0)),
+                .belowMap = ColorFrom(entry.at("beyond").at(1))};
     for (const Json& knot : entry.at("road")) place.road.push_back(PointFrom(knot));
     places[place.id] = place;
   }

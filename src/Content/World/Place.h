@@ -16,6 +16,9 @@ struct Place {
   std::vector<Vec2> road;
   std::vector<std::size_t> stops;
   Vec2 monster{};
+  /// The colours at the top and the foot of the map page, which a tall window sees carried on beyond it.
+  Color aboveMap;
+  Color belowMap;
 
   Picture PictureOf(const std::string& name) const { return "places/" + id + "/" + name; }
   LocalizedString Name() const { return {"place." + id}; }

@@ -11,7 +11,7 @@ def main():
     for name, place in modules_by_place(__package__).items():
         place.LEVEL.save(name)
         place.PAGE.save(name, place.LEVEL)
-        entries.append("  " + json.dumps({"id": name, **place.PAGE.layout()}))
+        entries.append("  " + json.dumps({"id": name, **place.PAGE.layout(place.LEVEL)}))
     (ASSETS / "places.json").write_text("[\n" + ",\n".join(entries) + "\n]\n")
 
 

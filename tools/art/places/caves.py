@@ -11,6 +11,7 @@ from .sprite import Sprite, dark, dots, glow, light, sprite
 from .terrain import FarRidge, Ridge, banks, fading, strew, wrapped
 
 AIR = "#a594e6"
+CEILING = "#4d4096"
 ROCK, AQUA, PINK, GOLD, WOOD = "#8670c8", "#62e3e8", "#ff8fd0", "#ffd45c", "#b9824f"
 
 
@@ -126,7 +127,8 @@ PAGE = Page(
     paving=railway(ROAD, "#c3adea", WOOD, "#fbf8ff"),
     monster=(1070, 330),
     land=fields("#a28ce0", "#8f78d2", "#7f68c6"),
-    overhead=[roof("#6857b8", -44, -280), roof("#4d4096", -96, -215)],
+    overhead=[roof("#6857b8", -44, -280), roof(CEILING, -96, -215)],
+    top=CEILING,
     skyline=[
         stalagmite(ROCK).scaled(0.2), *(crystals(hue).hazed(AIR, 0.3).scaled(0.3) for hue in (AQUA, PINK)),
     ],

@@ -11,6 +11,7 @@ from .sprite import SNOW, dark, dots, light, sprite
 from .terrain import FarRidge, Ridge, banks, wrapped
 
 AIR = "#b4ecd0"
+THICKET = "#2f9c58"
 LEAF, LIME, BARK, STONE = "#1fa06a", "#7fd050", "#9a6a45", "#d3c79c"
 
 
@@ -119,9 +120,10 @@ PAGE = Page(
     road=ROAD,
     paving=cobbled(ROAD, "#a99a68", "#e9dfb8", "#d9cfa2", "#f1e8c8"),
     monster=(1080, 668),
+    foot=THICKET,
     land=[
         *fields("#62c486", "#6cc962", "#52b95e"),
-        FRONT.billows("#2f9c58", drop=150),
+        FRONT.billows(THICKET, drop=150),
         *(fern(LEAF).at(x, 860, 1.5) for x in (-150, 330, 900, 1430)),
     ],
     bare=[(-200, 740, 1480, 840)],

@@ -1,6 +1,7 @@
 """The map page of a place. Coordinates are those of the 1280 x 720 view, which the page overhangs."""
 
 import random
+import re
 from dataclasses import dataclass, field
 
 from ..svg import gradient, group, rect
@@ -27,6 +28,10 @@ def fields(distant, near, front):
     ]
 
 
+def last_fill(shapes):
+    return re.findall(r'fill="(#[0-9a-fA-F]{6})"', shapes)[-1]
+
+
 def overlap(one, other):
     return one[0] < other[2] and other[0] < one[2] and one[1] < other[3] and other[1] < one[3]
 
@@ -43,12 +48,22 @@ class Page:
     # Boxes (left, top, right, bottom) in which nothing is scattered.
     bare: list[tuple[int, int, int, int]] = field(default_factory=list)
     overhead: list[str] = field(default_factory=list)
+    # The colours along the top and the foot of the page, where the sky and the last land are not what
+    # covers them.
+    top: str | None = None
+    foot: str | None = None
 
-    def layout(self):
+    def layout(self, level):
         """What the game needs to know, measured from the centre with y up."""
         *road, monster = ([x - 640, 360 - y] for x, y in (*self.road.knots, self.monster))
         stops = [i for i, knot in enumerate(self.road.knots) if isinstance(knot, Stop)]
-        return {"road": road, "stops": stops, "monster": monster}
+        return {"road": road, "stops": stops, "monster": monster, "beyond": self.beyond(level)}
+
+    def beyond(self, level):
+        """The colours of the page's top and foot, which a tall window carries on above and below it: unless
+        the page says otherwise, those of the sky and of the last land, which is painted over the foot from
+        side to side."""
+        return [self.top or level.sky[0], self.foot or last_fill(self.land[-1])]
 
     def save(self, name, level):
         standing = sorted(self.landmarks + self.scatter(random.Random(name)), key=lambda placed: placed[2])

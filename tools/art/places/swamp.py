@@ -117,6 +117,7 @@ PAGE = Page(
     road=ROAD,
     paving=boarded(ROAD, "#c9a672"),
     monster=(1025, 655),
+    foot=WATER,
     land=[
         HORIZON.fill("#8fbf78", floor=290),
         FIELD.band(-8, 24, "#74c6b4") + FIELD.fill(WATER, 20),
