@@ -5,6 +5,10 @@
 #include <sstream>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <SDL_image.h>
 #include <fmt/core.h>
 #include <glm/vec4.hpp>
@@ -52,6 +56,14 @@ SdlPointer<SDL_Surface> RenderRows(std::string svg, const Picture& picture, Pixe
   return surface;
 }
 
+/// Each thread that renders a band would otherwise make a memory arena of its own, and keep in it what its
+/// parsing freed: several megabytes that stay resident until another thread happens to take that arena.
+void ShareMemoryArenas() {
+#ifdef __GLIBC__
+  [[maybe_unused]] static const int shared = mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 Raster FromPicture(const Picture& picture, Pixels size) {
   const std::string svg = Service<Assets>().ReadBytes(picture.File());
   Raster raster(size);
@@ -62,6 +74,7 @@ Raster FromPicture(const Picture& picture, Pixels size) {
   const int cores = std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
   const int bands = std::clamp(size.x * size.y / BandArea, 1, std::min(cores, size.y));
   std::vector<std::future<void>> others;
+  if (bands > 1) ShareMemoryArenas();
   for (int i = 1; i < bands; ++i) {
     others.push_back(
         std::async(std::launch::async, renderBand, size.y * i / bands, size.y * (i + 1) / bands));
