@@ -4,8 +4,7 @@
 
 namespace Engine {
 
-/// Every JSON document of the game. Ordered, so that what is written back keeps the order that it was read
-/// in.
+/// Every JSON document of the game. Ordered, so that what is written back keeps the order it was read in.
 using Json = nlohmann::ordered_json;
 
 }  // namespace Engine

@@ -13,8 +13,7 @@ icu::Locale CultureOf(const Locale& locale) {
   return {locale.code.c_str()};
 }
 
-/// Made once, since a sort asks it for every comparison. It holds no state of the game's, so it may outlive
-/// one.
+/// Made once, since a sort asks it for every comparison. Holding nothing of the game's, it may outlive a run.
 const icu::Collator& RootCollator() {
   static const std::unique_ptr<icu::Collator> collator = [] {
     UErrorCode status = U_ZERO_ERROR;

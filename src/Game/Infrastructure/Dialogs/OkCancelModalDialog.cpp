@@ -4,6 +4,7 @@
 #include "Game/Infrastructure/TimelinePlaybackExtensions.h"
 
 namespace Corvel::Infrastructure {
+
 Task<ModalDialogResult> OkCancelModalDialog::Show(bool autoHide) {
   return OrIfCanceled(Ask(autoHide), ModalDialogResult::Aborted);
 }
