@@ -68,4 +68,23 @@ TEST_F(BetaClubJourney, ABuildWithoutTheServiceShowsTheError) {
   EXPECT_THAT(Submissions(), IsEmpty());
 }
 
+TEST_F(BetaClubJourney, ARedirectedRequestFailsAndGoesNowhereElse) {
+  LoopbackServer elsewhere;
+  elsewhere.Answer(Path, {});
+  const int statuses[] = {301, 302, 303, 307, 308};
+  server.Answer(Path, {.status = statuses[0], .location = elsewhere.Url(Path)});
+  SubmitAddressTo(server.Url());
+  for (std::size_t sent = 1; sent <= std::size(statuses); ++sent) {
+    WaitUntil("the error", [&] { return server.Requests().size() == sent && CanTap("TryAgainButton"); });
+    if (sent == std::size(statuses)) break;
+    server.Answer(Path, {.status = statuses[sent], .location = elsewhere.Url(Path)});
+    Press("TryAgainButton");
+  }
+  Choose("CancelButton");
+
+  EXPECT_TRUE(CanTap("JoinButton"));
+  EXPECT_THAT(elsewhere.Requests(), IsEmpty());
+  EXPECT_THAT(Submissions(), IsEmpty());
+}
+
 }  // namespace
