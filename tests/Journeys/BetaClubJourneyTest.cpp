@@ -62,12 +62,6 @@ TEST_F(BetaClubJourney, ARequestThatGetsNoAnswerCanBeLeftAndStillCountsLater) {
   WaitUntil("the late answer", [&] { return !Submissions().empty(); });
 }
 
-TEST_F(BetaClubJourney, ABuildWithoutTheServiceShowsTheError) {
-  SubmitAddressTo("");
-  WaitUntil("the error", [&] { return CanTap("TryAgainButton"); });
-  EXPECT_THAT(Submissions(), IsEmpty());
-}
-
 TEST_F(BetaClubJourney, ARedirectedRequestFailsAndGoesNowhereElse) {
   LoopbackServer elsewhere;
   elsewhere.Answer(Path, {});
@@ -85,6 +79,18 @@ TEST_F(BetaClubJourney, ARedirectedRequestFailsAndGoesNowhereElse) {
   EXPECT_TRUE(CanTap("JoinButton"));
   EXPECT_THAT(elsewhere.Requests(), IsEmpty());
   EXPECT_THAT(Submissions(), IsEmpty());
+}
+
+TEST_F(BetaClubJourney, TheClubIsOfferedOnlyWithAServiceToJoin) {
+  for (const std::string& service : {server.Url(), std::string()}) {
+    SCOPED_TRACE(service);
+    LaunchAtMap({.level = "3.2"},
+                {{"BetaTesters.MinLevelToEnableBeta", 301}, {"BetaTesters.ApiEndpoint", service}});
+    OpenParentsPage("ContactTab");
+    EXPECT_EQ(CanTap("JoinButton"), !service.empty());
+    EXPECT_EQ(Read("parents.thanks").has_value(), service.empty());
+    EXPECT_EQ(game->Stored("InAppStore.Beta.Activated"), "1");
+  }
 }
 
 }  // namespace
