@@ -4,10 +4,13 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/ScopeGuard.h"
+#include "Engine/Services/BuildSettings.h"
 #include "Engine/Services/DeviceLanguage.h"
 #include "Engine/Services/IUrlOpener.h"
 #include "Platform/DesktopServices.h"
+#include "Platform/Headless/RecordingUrlOpener.h"
 #include "Platform/Reporting/FileCrashReporter.h"
+#include "Platform/System/WebStoreUrlOpener.h"
 #include "Support/EngineTest.h"
 #include "Support/TemporaryFolder.h"
 
@@ -96,6 +99,30 @@ TEST_F(DesktopServicesTest, NoLocalPathIsOpenedAndNoShellReadsAnAddress) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   EXPECT_EQ(folder.Read("xdg-open.log"), url);
+}
+
+TEST_F(DesktopServicesTest, AStoreAddressIsOpenedAsThatStoresWebPage) {
+  const auto noted = std::make_shared<RecordingUrlOpener>();
+  WebStoreUrlOpener opener(noted);
+  const std::string cases[][2] = {
+      {"market://details?id=a.b", "https://play.google.com/store/apps/details?id=a.b"},
+      {"appmarket://details?id=a.b", "https://appgallery.huawei.com/app/detail?id=a.b"},
+      {"samsungapps://ProductDetail/a.b", "https://galaxystore.samsung.com/detail/a.b"},
+      {"itms-apps://apps.apple.com/app/1000000001", "https://apps.apple.com/app/id1000000001"},
+      {"https://www.amazon.com/gp/mas/dl/android?p=a.b", "https://www.amazon.com/gp/mas/dl/android?p=a.b"},
+      {"mailto:a@example.com?subject=market://", "mailto:a@example.com?subject=market://"},
+      {"market://search?q=a", "market://search?q=a"}};
+  for (const auto& [url, page] : cases) {
+    opener.Open(url);
+    EXPECT_EQ(noted->urls.back(), page);
+  }
+  Service<BuildSettings>().Override("googlePlayStoreUrl", "https://mirror.example.com");
+  opener.Open("market://details?id=a.b");
+  EXPECT_EQ(noted->urls.back(), "https://mirror.example.com/store/apps/details?id=a.b");
+
+  // What is left in a store's scheme is not opened as if it could be.
+  Service<IUrlOpener>().Open("market://search?q=a");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is not a web or mail address")));
 }
 
 TEST(DeviceLanguageTest, DropsTheRegionButTellsTheChineseScriptsApart) {
