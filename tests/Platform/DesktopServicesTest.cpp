@@ -3,7 +3,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/Core/ScopeGuard.h"
 #include "Engine/Services/BuildSettings.h"
 #include "Engine/Services/DeviceLanguage.h"
 #include "Engine/Services/IUrlOpener.h"
@@ -25,9 +24,28 @@ struct DesktopServicesTest : EngineTest {
   TemporaryFolder folder;
 
   DesktopServicesTest() { AddDesktopServices(Slot<Device>(), folder.path); }
+  ~DesktopServicesTest() override { setenv("PATH", path_.c_str(), 1); }
 
   /// Parsing fails unless the file holds exactly one.
   Json OnlyRecord(const std::string& file) const { return Json::parse(folder.Read(file)); }
+
+  /// Until the end of the test, the program that opens links only notes what it is given.
+  void NoteWhatTheSystemOpens() {
+    folder.Write("xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" >> \"$0.log\"\n");
+    fs::permissions(folder.path / "xdg-open", fs::perms::owner_all);
+    setenv("PATH", folder.path.c_str(), 1);
+  }
+
+  /// Waits for the first address to arrive.
+  std::string OpenedBySystem() const {
+    for (int tries = 0; tries < 1000 && folder.Read("xdg-open.log").empty(); ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return folder.Read("xdg-open.log");
+  }
+
+ private:
+  std::string path_ = getenv("PATH");
 };
 
 TEST_F(DesktopServicesTest, EventsAreWrittenInOrderWhateverTheyHold) {
@@ -85,20 +103,13 @@ TEST_F(DesktopServicesTest, TheInstallIdIsMadeOnceAndAgainOnlyWhenDamaged) {
 }
 
 TEST_F(DesktopServicesTest, NoLocalPathIsOpenedAndNoShellReadsAnAddress) {
-  folder.Write("xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" >> \"$0.log\"\n");
-  fs::permissions(folder.path / "xdg-open", fs::perms::owner_all);
-  const ScopeGuard restore([path = std::string(getenv("PATH"))] { setenv("PATH", path.c_str(), 1); });
-  setenv("PATH", folder.path.c_str(), 1);
-
+  NoteWhatTheSystemOpens();
   for (const char* url : {"file:///bin/sh", "/bin/sh", "--help", ""}) Service<IUrlOpener>().Open(url);
   EXPECT_THAT(TakeErrors(), SizeIs(4));
 
   const std::string url = "https://example.com/?a=$(exit)&b='; `exit`";
   Service<IUrlOpener>().Open(url);
-  for (int tries = 0; tries < 1000 && folder.Read("xdg-open.log").empty(); ++tries) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  EXPECT_EQ(folder.Read("xdg-open.log"), url);
+  EXPECT_EQ(OpenedBySystem(), url);
 }
 
 TEST_F(DesktopServicesTest, AStoreAddressIsOpenedAsThatStoresWebPage) {
@@ -120,9 +131,12 @@ TEST_F(DesktopServicesTest, AStoreAddressIsOpenedAsThatStoresWebPage) {
   opener.Open("market://details?id=a.b");
   EXPECT_EQ(noted->urls.back(), "https://mirror.example.com/store/apps/details?id=a.b");
 
-  // What is left in a store's scheme is not opened as if it could be.
+  // The desktop opens the web page, and what is left in a store's scheme is not opened as if it could be.
+  NoteWhatTheSystemOpens();
   Service<IUrlOpener>().Open("market://search?q=a");
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is not a web or mail address")));
+  Service<IUrlOpener>().Open("samsungapps://ProductDetail/a.b");
+  EXPECT_EQ(OpenedBySystem(), "https://galaxystore.samsung.com/detail/a.b");
 }
 
 TEST(DeviceLanguageTest, DropsTheRegionButTellsTheChineseScriptsApart) {
