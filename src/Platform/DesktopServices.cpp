@@ -14,6 +14,7 @@
 #include "Platform/System/SystemLanguage.h"
 #include "Platform/System/SystemUrlOpener.h"
 #include "Platform/System/SystemWallClock.h"
+#include "Platform/System/WebStoreUrlOpener.h"
 
 namespace Platform {
 
@@ -34,7 +35,7 @@ void AddDesktopServices(Device& device, const std::filesystem::path& dataFolder)
 
   device.Make<IWallClock, SystemWallClock>();
   device.Make<DeviceLanguage>(SystemLanguageTag());
-  device.Make<IUrlOpener, SystemUrlOpener>();
+  device.Make<IUrlOpener, WebStoreUrlOpener>(std::make_shared<SystemUrlOpener>());
   device.Make<IAndroidBridge, NoAndroidBridge>();
   device.Make<IStoreReview, NoStoreReview>();
   device.Make<ITextureFormatDetector, NoTextureFormatDetector>();

@@ -62,10 +62,35 @@ TEST_F(BetaClubJourney, ARequestThatGetsNoAnswerCanBeLeftAndStillCountsLater) {
   WaitUntil("the late answer", [&] { return !Submissions().empty(); });
 }
 
-TEST_F(BetaClubJourney, ABuildWithoutTheServiceShowsTheError) {
-  SubmitAddressTo("");
-  WaitUntil("the error", [&] { return CanTap("TryAgainButton"); });
+TEST_F(BetaClubJourney, ARedirectedRequestFailsAndGoesNowhereElse) {
+  LoopbackServer elsewhere;
+  elsewhere.Answer(Path, {});
+  const int statuses[] = {301, 302, 303, 307, 308};
+  server.Answer(Path, {.status = statuses[0], .location = elsewhere.Url(Path)});
+  SubmitAddressTo(server.Url());
+  for (std::size_t sent = 1; sent <= std::size(statuses); ++sent) {
+    WaitUntil("the error", [&] { return server.Requests().size() == sent && CanTap("TryAgainButton"); });
+    if (sent == std::size(statuses)) break;
+    server.Answer(Path, {.status = statuses[sent], .location = elsewhere.Url(Path)});
+    Press("TryAgainButton");
+  }
+  Choose("CancelButton");
+
+  EXPECT_TRUE(CanTap("JoinButton"));
+  EXPECT_THAT(elsewhere.Requests(), IsEmpty());
   EXPECT_THAT(Submissions(), IsEmpty());
+}
+
+TEST_F(BetaClubJourney, TheClubIsOfferedOnlyWithAServiceToJoin) {
+  for (const std::string& service : {server.Url(), std::string()}) {
+    SCOPED_TRACE(service);
+    LaunchAtMap({.level = "3.2"},
+                {{"BetaTesters.MinLevelToEnableBeta", 301}, {"BetaTesters.ApiEndpoint", service}});
+    OpenParentsPage("ContactTab");
+    EXPECT_EQ(CanTap("JoinButton"), !service.empty());
+    EXPECT_EQ(Read("parents.thanks").has_value(), service.empty());
+    EXPECT_EQ(game->Stored("InAppStore.Beta.Activated"), "1");
+  }
 }
 
 }  // namespace

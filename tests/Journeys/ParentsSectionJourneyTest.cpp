@@ -97,7 +97,7 @@ TEST_F(ParentsSectionJourney, TheContactPageOpensTheMailAndTheLinks) {
   const std::string mail =
       "mailto:support@example.com\\?subject=Times%20Trail%20feedback%20%5B[-0-9a-f]{36}%5D&body=";
   EXPECT_THAT(Urls(), ElementsAre(MatchesRegex(mail), "https://example.com/times-trail/privacy",
-                                  "market://details?id=com.example.timestrail"));
+                                  "https://play.google.com/store/apps/details?id=com.example.timestrail"));
   EXPECT_THAT(Events("ContactUs"), SizeIs(1));
   EXPECT_FALSE(CanTap("JoinButton") || CanTap("InterviewButton"));
 }

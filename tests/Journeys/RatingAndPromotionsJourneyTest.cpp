@@ -18,7 +18,7 @@ class RatingAndPromotionsJourney : public ParentsJourney {
 TEST_F(RatingAndPromotionsJourney, TheRatingDialogComesOnceAndOpensTheStore) {
   LaunchAtMap({.level = "2.6"});
   Choose("OkButton");
-  EXPECT_THAT(Urls(), ElementsAre("market://details?id=com.example.timestrail"));
+  EXPECT_THAT(Urls(), ElementsAre("https://play.google.com/store/apps/details?id=com.example.timestrail"));
   EXPECT_EQ(game->Stored("RateUs.Progress"), "206");
   ReturnToMap();
   EXPECT_TRUE(CanTap("Point6"));
@@ -44,7 +44,7 @@ TEST_F(RatingAndPromotionsJourney, TheReviewIsOfferedAfterTheGameUntilTheGateIsP
   Press("ReviewButton");
   Choose("OkButton");
   PassGate();
-  EXPECT_THAT(Urls(), ElementsAre("itms-apps://app-store.example.com/app/1000000000"));
+  EXPECT_THAT(Urls(), ElementsAre("https://apps.apple.com/app/id1000000000"));
   EXPECT_FALSE(CanTap("ReviewButton"));
 }
 
@@ -55,7 +55,7 @@ TEST_F(RatingAndPromotionsJourney, APromotionLeadsThroughTheGateAndThenRestsOnEv
   Choose("CancelButton");
   Press("TryGameButton");
   PassGate();
-  EXPECT_THAT(Urls(), ElementsAre("market://details?id=com.example.fernhollow"));
+  EXPECT_THAT(Urls(), ElementsAre("https://play.google.com/store/apps/details?id=com.example.fernhollow"));
   EXPECT_THAT(Events("ParentGate"), Each(Contains(Pair("context", "FernhollowGameAds"))));
 
   using namespace std::chrono;
@@ -85,6 +85,66 @@ TEST_F(RatingAndPromotionsJourney, AGameIsNotPromotedInAStoreThatDoesNotSellIt) 
 
   LaunchAtMap({.level = "1.5", .settings = {{"store", "OneStore"}}}, {{"YdlButton.Enabled", true}});
   EXPECT_FALSE(CanTap("YarrowdaleButton"));
+}
+
+TEST_F(RatingAndPromotionsJourney, EveryStoreIsOpenedAtItsWebPage) {
+  struct Case {
+    std::string store, review, yarrowdale, fernhollow;
+  };
+  const std::string apple = "https://apps.apple.com/app/id";
+  const std::string play = "https://play.google.com/store/apps/details?id=";
+  const std::string amazon = "https://www.amazon.com/gp/mas/dl/android?p=";
+  const std::string huawei = "https://appgallery.huawei.com/app/detail?id=";
+  const std::string ours = "com.example.timestrail";
+  const std::string ydl = "com.example.yarrowdale";
+  const std::vector<Case> cases{{"AppStore", "", apple + "1000000001", apple + "1000000004"},
+                                {"GooglePlay", play + ours, play + ydl, play + "com.example.fernhollow"},
+                                {"Amazon", amazon + ours, amazon + ydl, ""},
+                                {"Huawei", huawei + ours, huawei + ydl, ""},
+                                {"Samsung", "https://apps.samsung.com/appquery/AppRating.as?appId=" + ours,
+                                 "https://galaxystore.samsung.com/detail/" + ydl, ""},
+                                {"OneStore", "", "", ""},
+                                {"AppStoreChina", "", apple + "1000000002", apple + "1000000005"},
+                                {"AppStoreArabic", "", apple + "1000000003", ""},
+                                {"AppStoreSchool", "", "", ""}};
+
+  const auto opens = [&](const std::string& button, const std::string& page) {
+    if (page.empty()) {
+      EXPECT_FALSE(CanTap(button));
+      return;
+    }
+    Press(button);
+    Press("TryGameButton");
+    PassGate();
+    EXPECT_THAT(Urls(), ElementsAre(page));
+  };
+  for (const auto& [store, review, yarrowdale, fernhollow] : cases) {
+    SCOPED_TRACE(store);
+    const auto reviewPageOpens = [&] {
+      EXPECT_EQ(Urls(), review.empty() ? std::vector<std::string>() : std::vector{review});
+      // Where the store has no page to review, that is logged.
+      EXPECT_THAT(std::exchange(game->happenings.errors, {}), SizeIs(store == "OneStore" ? 1 : 0));
+      game->happenings.urls.clear();
+    };
+    LaunchAtMap({.level = "2.6", .settings = {{"store", store}}}, {{"YdlButton.Enabled", true}});
+    // The App Store's own stores ask for the rating themselves.
+    if (!store.starts_with("AppStore")) {
+      Choose("OkButton");
+      reviewPageOpens();
+    }
+    opens("YarrowdaleButton", yarrowdale);
+
+    LaunchAtMap({.level = "1.5", .settings = {{"store", store}}}, {{"FhButton.Enabled", true}});
+    opens("FernhollowButton", fernhollow);
+    game->happenings.urls.clear();
+    OpenParentsPage("ContactTab");
+    if (review.empty()) {
+      EXPECT_FALSE(CanTap("RateGameLink"));
+    } else {
+      Press("RateGameLink");
+      reviewPageOpens();
+    }
+  }
 }
 
 TEST_F(RatingAndPromotionsJourney, NothingIsPromotedEarlyInTheGameOrWithBothSwitchesOn) {

@@ -3,11 +3,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/Core/ScopeGuard.h"
+#include "Engine/Services/BuildSettings.h"
 #include "Engine/Services/DeviceLanguage.h"
 #include "Engine/Services/IUrlOpener.h"
 #include "Platform/DesktopServices.h"
+#include "Platform/Headless/RecordingUrlOpener.h"
 #include "Platform/Reporting/FileCrashReporter.h"
+#include "Platform/System/WebStoreUrlOpener.h"
 #include "Support/EngineTest.h"
 #include "Support/TemporaryFolder.h"
 
@@ -22,9 +24,28 @@ struct DesktopServicesTest : EngineTest {
   TemporaryFolder folder;
 
   DesktopServicesTest() { AddDesktopServices(Slot<Device>(), folder.path); }
+  ~DesktopServicesTest() override { setenv("PATH", path_.c_str(), 1); }
 
   /// Parsing fails unless the file holds exactly one.
   Json OnlyRecord(const std::string& file) const { return Json::parse(folder.Read(file)); }
+
+  /// Until the end of the test, the program that opens links only notes what it is given.
+  void NoteWhatTheSystemOpens() {
+    folder.Write("xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" >> \"$0.log\"\n");
+    fs::permissions(folder.path / "xdg-open", fs::perms::owner_all);
+    setenv("PATH", folder.path.c_str(), 1);
+  }
+
+  /// Waits for the first address to arrive.
+  std::string OpenedBySystem() const {
+    for (int tries = 0; tries < 1000 && folder.Read("xdg-open.log").empty(); ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return folder.Read("xdg-open.log");
+  }
+
+ private:
+  std::string path_ = getenv("PATH");
 };
 
 TEST_F(DesktopServicesTest, EventsAreWrittenInOrderWhateverTheyHold) {
@@ -82,20 +103,40 @@ TEST_F(DesktopServicesTest, TheInstallIdIsMadeOnceAndAgainOnlyWhenDamaged) {
 }
 
 TEST_F(DesktopServicesTest, NoLocalPathIsOpenedAndNoShellReadsAnAddress) {
-  folder.Write("xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" >> \"$0.log\"\n");
-  fs::permissions(folder.path / "xdg-open", fs::perms::owner_all);
-  const ScopeGuard restore([path = std::string(getenv("PATH"))] { setenv("PATH", path.c_str(), 1); });
-  setenv("PATH", folder.path.c_str(), 1);
-
+  NoteWhatTheSystemOpens();
   for (const char* url : {"file:///bin/sh", "/bin/sh", "--help", ""}) Service<IUrlOpener>().Open(url);
   EXPECT_THAT(TakeErrors(), SizeIs(4));
 
   const std::string url = "https://example.com/?a=$(exit)&b='; `exit`";
   Service<IUrlOpener>().Open(url);
-  for (int tries = 0; tries < 1000 && folder.Read("xdg-open.log").empty(); ++tries) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(OpenedBySystem(), url);
+}
+
+TEST_F(DesktopServicesTest, AStoreAddressIsOpenedAsThatStoresWebPage) {
+  const auto noted = std::make_shared<RecordingUrlOpener>();
+  WebStoreUrlOpener opener(noted);
+  const std::string cases[][2] = {
+      {"market://details?id=a.b", "https://play.google.com/store/apps/details?id=a.b"},
+      {"appmarket://details?id=a.b", "https://appgallery.huawei.com/app/detail?id=a.b"},
+      {"samsungapps://ProductDetail/a.b", "https://galaxystore.samsung.com/detail/a.b"},
+      {"itms-apps://apps.apple.com/app/1000000001", "https://apps.apple.com/app/id1000000001"},
+      {"https://www.amazon.com/gp/mas/dl/android?p=a.b", "https://www.amazon.com/gp/mas/dl/android?p=a.b"},
+      {"mailto:a@example.com?subject=market://", "mailto:a@example.com?subject=market://"},
+      {"market://search?q=a", "market://search?q=a"}};
+  for (const auto& [url, page] : cases) {
+    opener.Open(url);
+    EXPECT_EQ(noted->urls.back(), page);
   }
-  EXPECT_EQ(folder.Read("xdg-open.log"), url);
+  Service<BuildSettings>().Override("googlePlayStoreUrl", "https://mirror.example.com");
+  opener.Open("market://details?id=a.b");
+  EXPECT_EQ(noted->urls.back(), "https://mirror.example.com/store/apps/details?id=a.b");
+
+  // The desktop opens the web page, and what is left in a store's scheme is not opened as if it could be.
+  NoteWhatTheSystemOpens();
+  Service<IUrlOpener>().Open("market://search?q=a");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is not a web or mail address")));
+  Service<IUrlOpener>().Open("samsungapps://ProductDetail/a.b");
+  EXPECT_EQ(OpenedBySystem(), "https://galaxystore.samsung.com/detail/a.b");
 }
 
 TEST(DeviceLanguageTest, DropsTheRegionButTellsTheChineseScriptsApart) {

@@ -12,17 +12,45 @@ struct HttpClientTest : NetworkTest {
   IHttpClient& client = Service<IHttpClient>();
 };
 
-TEST_F(HttpClientTest, AMovedPostArrivesWhole) {
-  server.Answer("/old", {.status = 301, .location = "/new"});
-  server.Answer("/new", {.status = 201, .body = "made"});
+TEST_F(HttpClientTest, APostArrivesWholeAndIsSentNowhereElse) {
+  LoopbackServer elsewhere;
+  elsewhere.Answer("/new", {.status = 201});
   const HttpRequest request{server.Url("/old?x=1"), {{"q", "a&b=c d"}}, {{"Content-Type", "text/x"}}, "{}"};
-  EXPECT_THAT(Finish(client.Send(request)), FieldsAre(201, "made"));
-  EXPECT_THAT(server.Requests().at(0).query, ElementsAre(Pair("q", "a&b=c d"), Pair("x", "1")));
-  EXPECT_THAT(server.Requests().at(1),
-              FieldsAre("POST", "/new", _, Contains(Pair("Content-Type", "text/x")), "{}"));
+  for (const int status : {301, 302, 303, 307, 308}) {
+    server.Answer("/old", {.status = status, .location = elsewhere.Url("/new")});
+    EXPECT_EQ(Finish(client.Send(request)).status, status);
+  }
+  EXPECT_THAT(
+      server.Requests(),
+      AllOf(SizeIs(5), Each(FieldsAre("POST", "/old", ElementsAre(Pair("q", "a&b=c d"), Pair("x", "1")),
+                                      Contains(Pair("Content-Type", "text/x")), "{}"))));
+  EXPECT_THAT(elsewhere.Requests(), IsEmpty());
 
   EXPECT_THROW(Finish(client.Send({.url = server.Url("/new"), .headers = {{"X-Id", "7\r\nX-More: 1"}}})),
                std::invalid_argument);
+}
+
+TEST_F(HttpClientTest, AGetIsRedirectedButNeverFromHttpsToHttp) {
+  LoopbackServer secure(LoopbackServer::Scheme::Https);
+  for (LoopbackServer* target : {&server, &secure}) {
+    target->Answer("/found", {.body = target->Url()});
+    target->Answer("/to-http", {.status = 302, .location = server.Url("/found")});
+    target->Answer("/to-https", {.status = 301, .location = secure.Url("/found")});
+  }
+  const std::pair<std::string, std::string> followed[] = {{server.Url("/to-http"), server.Url()},
+                                                          {server.Url("/to-https"), secure.Url()},
+                                                          {secure.Url("/to-https"), secure.Url()}};
+  for (const auto& [url, landing] : followed) EXPECT_EQ(Finish(client.Send({url})).body, landing) << url;
+  EXPECT_THAT(server.Requests(), SizeIs(3));
+
+  try {
+    Finish(client.Send({secure.Url("/to-http")}));
+    ADD_FAILURE();
+  } catch (const WebRequestException& error) {
+    EXPECT_EQ(std::pair(error.failure, error.status), std::pair(WebRequestFailure::ConnectionError, 302L));
+    EXPECT_EQ(error.what(), "The redirect to " + server.Url("/found") + " is refused.");
+  }
+  EXPECT_THAT(server.Requests(), SizeIs(3));
 }
 
 TEST_F(HttpClientTest, EachFailureHasItsKindAndStatus) {

@@ -15,6 +15,7 @@
 #include "Platform/Network/DocumentCloudServices.h"
 #include "Platform/System/NoPhoneServices.h"
 #include "Platform/Video/TheoraDecoder.h"
+#include "Support/LoopbackServer.h"
 
 using namespace Engine;
 using namespace Platform;
@@ -45,7 +46,7 @@ Device TestDevice(std::shared_ptr<ISettingsStorage> storage) {
   device.Make<IVideoDecoder, TheoraDecoder>();
   device.Make<ICipher, MarkingCipher>();
   device.Make<DeviceLanguage>("en");
-  device.Make<IHttpClient, CurlHttpClient>();
+  device.Make<IHttpClient, CurlHttpClient>(LoopbackServer::Certificate());
   device.Make<ICloudServices, DocumentCloudServices>();
   device.Make<IAndroidBridge, NoAndroidBridge>();
   device.Make<IStoreReview, NoStoreReview>();

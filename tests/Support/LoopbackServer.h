@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
-/// A real HTTP server on 127.0.0.1 that answers as it is told and remembers what it was asked.
+/// A real HTTP server on 127.0.0.1 that answers as it is told and remembers what it was asked. One that
+/// speaks https shows a certificate that signs itself, which a client accepts only when told to trust
+/// `Certificate()`.
 class LoopbackServer final {
  public:
+  enum class Scheme { Http, Https };
+
   struct Request {
     std::string method;
     std::string path;
@@ -22,8 +26,11 @@ class LoopbackServer final {
     std::string location;
   };
 
-  LoopbackServer();
+  explicit LoopbackServer(Scheme scheme = Scheme::Http);
   ~LoopbackServer();
+
+  /// In PEM.
+  static const std::string& Certificate();
 
   std::string Url(const std::string& path = {}) const;
 

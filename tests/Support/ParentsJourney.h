@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Support/Journey.h"
+#include "playtest/Pupil.h"
 #include "playtest/TemporaryFolder.h"
 
 /// A journey by someone who can do the gate's sum, in a game whose remote configuration the test writes.
@@ -22,8 +23,9 @@ class ParentsJourney : public Journey {
 
   void PassGate() {
     WaitUntil("the gate", [&] { return CanTap("0"); });
-    const std::string sum = Read("GateQuestion").value();
-    const int answer = std::stoi(sum) + std::stoi(sum.substr(sum.find('+') + 1));
+    // The sum is written in the digits of the build's store.
+    const std::vector<int> terms = Playtest::NumbersIn(Read("GateQuestion").value());
+    const int answer = terms.at(0) + terms.at(1);
     for (const char digit : std::to_string(answer)) game->Tap(std::string(1, digit));
     game->Wait(1);
   }

@@ -12,6 +12,7 @@
 #include "Platform/Headless/FrameWallClock.h"
 #include "Platform/Headless/HeadlessScreen.h"
 #include "Platform/Headless/SilentAudioDevice.h"
+#include "Platform/System/WebStoreUrlOpener.h"
 #include "Platform/Video/TheoraDecoder.h"
 
 namespace Playtest {
@@ -72,7 +73,8 @@ Device HeadlessDevice(const Options& options, Happenings& happenings) {
   device.Make<DeviceLanguage>(options.language);
   device.Make<INetworkReachability, FixedReachability>(!options.offline);
   device.Make<IEventAnalytics, OverheardAnalytics>(device.Share<IEventAnalytics>(), happenings);
-  device.Make<IUrlOpener, NotingUrlOpener>(happenings);
+  // Noted as the desktop hands them to the system.
+  device.Make<IUrlOpener, WebStoreUrlOpener>(std::make_shared<NotingUrlOpener>(happenings));
   return device;
 }
 

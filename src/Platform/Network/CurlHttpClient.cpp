@@ -18,17 +18,16 @@ constexpr long FirstErrorStatus = 400;
 /// One request on its way. Destroying it hangs up.
 class Transfer final {
  public:
-  explicit Transfer(const HttpRequest& request) {
+  Transfer(const HttpRequest& request, const std::string& trustedCertificates) {
     Set(CURLOPT_URL, WithQuery(request.url, request.query).c_str());
     Set(CURLOPT_PROTOCOLS_STR, Protocols);
-    Set(CURLOPT_REDIR_PROTOCOLS_STR, Protocols);
-    Set(CURLOPT_FOLLOWLOCATION, 1L);
-    Set(CURLOPT_MAXREDIRS, MaxRedirects);
+    if (!request.body) FollowRedirects(request.url);
     // Otherwise hanging up waits for a name look-up that is still running.
     Set(CURLOPT_QUICK_EXIT, 1L);
     Set(CURLOPT_WRITEFUNCTION, Receive);
     Set(CURLOPT_WRITEDATA, &received_);
     LoadAuthoritiesOnDemand();
+    if (!trustedCertificates.empty()) Trust(trustedCertificates);
     SetHeaders(request.headers);
     if (request.body) SetBody(*request.body);
     curl_multi_add_handle(multi_.get(), easy_.get());
@@ -56,6 +55,10 @@ class Transfer final {
     if (outcome_ == CURLE_WRITE_ERROR) {
       throw WebRequestException(DataProcessingError, status, "The answer is too large");
     }
+    if (const auto refused = RefusedRedirect()) {
+      throw WebRequestException(ConnectionError, status,
+                                fmt::format("The redirect to {} is refused.", *refused));
+    }
     if (outcome_ != CURLE_OK) {
       throw WebRequestException(ConnectionError, status, curl_easy_strerror(outcome_));
     }
@@ -68,6 +71,20 @@ class Transfer final {
     if (received.size() + count > IHttpClient::MaxResponseBytes) return CURL_WRITEFUNC_ERROR;
     received.append(bytes, count);
     return count;
+  }
+
+  /// Where the answer that ended the transfer pointed, if curl would not go there.
+  std::optional<std::string> RefusedRedirect() const {
+    long redirects = 0;
+    curl_easy_getinfo(easy_.get(), CURLINFO_REDIRECT_COUNT, &redirects);
+    curl_header* location = nullptr;
+    // The count includes the redirect that was refused.
+    if (outcome_ != CURLE_UNSUPPORTED_PROTOCOL || redirects == 0 ||
+        curl_easy_header(easy_.get(), "Location", 0, CURLH_HEADER, static_cast<int>(redirects - 1),
+                         &location) != CURLHE_OK) {
+      return std::nullopt;
+    }
+    return location->value;
   }
 
   template <class Value>
@@ -84,6 +101,12 @@ class Transfer final {
     if (folder != nullptr) Set(CURLOPT_CAINFO, static_cast<const char*>(nullptr));
   }
 
+  void Trust(const std::string& certificates) {
+    curl_blob blob{
+        .data = const_cast<char*>(certificates.data()), .len = certificates.size(), .flags = CURL_BLOB_COPY};
+    Set(CURLOPT_CAINFO_BLOB, &blob);
+  }
+
   void SetHeaders(const TextMap& headers) {
     for (const auto& [name, value] : headers) {
       // A name with nothing after its colon would tell curl to leave the header out.
@@ -96,11 +119,16 @@ class Transfer final {
     Set(CURLOPT_HTTPHEADER, headers_.get());
   }
 
+  /// A body is never carried on to wherever a server points, and what began encrypted stays so.
+  void FollowRedirects(const std::string& url) {
+    Set(CURLOPT_FOLLOWLOCATION, 1L);
+    Set(CURLOPT_MAXREDIRS, MaxRedirects);
+    Set(CURLOPT_REDIR_PROTOCOLS_STR, SchemeOf(url) == "https" ? "https" : Protocols);
+  }
+
   void SetBody(const std::string& body) {
     Set(CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
     Set(CURLOPT_COPYPOSTFIELDS, body.data());
-    // Turned into a GET, a moved request would seem to succeed although its body never arrived.
-    Set(CURLOPT_POSTREDIR, static_cast<long>(CURL_REDIR_POST_301 | CURL_REDIR_POST_302));
   }
 
   std::string received_;
@@ -114,7 +142,7 @@ class Transfer final {
 
 Task<HttpResponse> CurlHttpClient::Send(HttpRequest request, CancellationToken cancellation) {
   const auto inFlight = inFlight_;
-  Transfer transfer(request);
+  Transfer transfer(request, trustedCertificates_);
   co_await WaitUntil([&transfer] { return transfer.Advance(); }, cancellation);
   co_return transfer.Response();
 }

@@ -32,6 +32,10 @@ std::string WithQuery(const std::string& url, const Engine::TextMap& query) {
   return PartOf(parsed, CURLUPART_URL).value_or(url);
 }
 
+std::optional<std::string> SchemeOf(const std::string& url) {
+  return PartOf(Parse(url), CURLUPART_SCHEME);
+}
+
 std::optional<std::string> LocalPathOf(const std::string& url) {
   const ParsedUrl parsed = Parse(url);
   if (PartOf(parsed, CURLUPART_SCHEME) != "file") return std::nullopt;

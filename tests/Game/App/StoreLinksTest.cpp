@@ -25,23 +25,22 @@ TEST_F(StoreLinksTest, EveryStoreHasItsOwnPages) {
   struct Case {
     std::string store, review, yarrowdale, fernhollow;
   };
-  const std::string apple = "itms-apps://app-store.example.com/app/";
-  const std::string amazon = "https://amazon-store.example.com/gp/mas/dl/android?p=";
+  const std::string apple = "itms-apps://apps.apple.com/app/";
+  const std::string amazon = "https://www.amazon.com/gp/mas/dl/android?p=";
   const std::string play = "market://details?id=";
   const std::string huawei = "appmarket://details?id=";
   const std::string ours = "com.example.timestrail";
   const std::string ydl = "com.example.yarrowdale";
-  const std::vector<Case> cases{
-      {"AppStore", "", apple + "1000000001", apple + "1000000004"},
-      {"GooglePlay", play + ours, play + ydl, play + "com.example.fernhollow"},
-      {"Amazon", amazon + ours, amazon + ydl, ""},
-      {"Huawei", huawei + ours, huawei + ydl, ""},
-      {"Samsung", "https://samsung-store.example.com/appquery/AppRating.as?appId=" + ours,
-       "samsungapps://ProductDetail/" + ydl, ""},
-      {"OneStore", "", "", ""},
-      {"AppStoreChina", "", apple + "1000000002", apple + "1000000005"},
-      {"AppStoreArabic", "", apple + "1000000003", ""},
-      {"AppStoreSchool", "", "", ""}};
+  const std::vector<Case> cases{{"AppStore", "", apple + "1000000001", apple + "1000000004"},
+                                {"GooglePlay", play + ours, play + ydl, play + "com.example.fernhollow"},
+                                {"Amazon", amazon + ours, amazon + ydl, ""},
+                                {"Huawei", huawei + ours, huawei + ydl, ""},
+                                {"Samsung", "https://apps.samsung.com/appquery/AppRating.as?appId=" + ours,
+                                 "samsungapps://ProductDetail/" + ydl, ""},
+                                {"OneStore", "", "", ""},
+                                {"AppStoreChina", "", apple + "1000000002", apple + "1000000005"},
+                                {"AppStoreArabic", "", apple + "1000000003", ""},
+                                {"AppStoreSchool", "", "", ""}};
 
   for (const auto& [store, review, yarrowdale, fernhollow] : cases) {
     SCOPED_TRACE(store);

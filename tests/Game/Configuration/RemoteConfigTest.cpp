@@ -88,6 +88,22 @@ TEST_F(RemoteConfigTest, TheLastGoodAnswerOutlastsBadOnesAndServesOnlyItsEnviron
   EXPECT_FALSE(Service<IHttpClient>().HasRequestInFlight());
 }
 
+TEST_F(RemoteConfigTest, AnEncryptedAddressIsFollowedOnlyToAnotherEncryptedOne) {
+  LoopbackServer secure(LoopbackServer::Scheme::Https);
+  secure.Answer("/config", {.body = R"({"BetaTesters.MinLevelToEnableBeta": 305})"});
+  server.Answer("/config", {.body = R"({"BetaTesters.MinLevelToEnableBeta": 306})"});
+  secure.Answer("/moved", {.status = 301, .location = secure.Url("/config")});
+  secure.Answer("/unencrypted", {.status = 302, .location = server.Url("/config")});
+  Finish(Launch(secure.Url("/moved")));
+  EXPECT_EQ(MinLevel(), 305);
+
+  const auto fetch = Launch(secure.Url("/unencrypted"));
+  StepUntil([&] { return fetch.IsDone(); });
+  EXPECT_THROW(fetch.Result(), WebRequestException);
+  EXPECT_EQ(MinLevel(), 305);
+  EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
 TEST_F(RemoteConfigTest, AValueOfTheWrongTypeReadsAsItsDefault) {
   for (const std::string value : {R"("5")", "5.5", "4294967301", "18446744073709551615", "true", "null"}) {
     Finish(LaunchWith(R"({"Cinematic.CanSkipIntro": 0, "BetaTesters.ApiEndpoint": 1,

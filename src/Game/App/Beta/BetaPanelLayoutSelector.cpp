@@ -17,11 +17,15 @@ constexpr const char* BetaActivatedKey = "InAppStore.Beta.Activated";
 
 void BetaPanelLayoutSelector::Start() {
   using namespace Tarnwell::Areas;
-  const int threshold = Game::Instance().RemoteConfig().betaClub.minLevelToEnableBeta.Value();
-  if (GameState::Progress().ActiveLevelCode() > threshold) StoredSettings().SetBool(BetaActivatedKey, true);
+  const auto& club = Game::Instance().RemoteConfig().betaClub;
+  if (GameState::Progress().ActiveLevelCode() > club.minLevelToEnableBeta.Value()) {
+    StoredSettings().SetBool(BetaActivatedKey, true);
+  }
 
   const bool interview = InterviewRequestDialog::IsEnabledFor(InterviewRequestSource::BetaButton);
-  const bool beta = !interview && StoredSettings().GetBool(BetaActivatedKey);
+  // Without a service to send it to, no address could ever be taken.
+  const bool beta =
+      !interview && StoredSettings().GetBool(BetaActivatedKey) && !club.apiServiceUrl.Value().empty();
   SceneObjectExtensions::SetActive(requestReviewObjects, interview);
   SceneObjectExtensions::SetActive(betaProgramObjects, beta);
   SceneObjectExtensions::SetActive(defaultLayoutObjects, !interview && !beta);

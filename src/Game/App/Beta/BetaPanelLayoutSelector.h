@@ -8,7 +8,7 @@
 namespace Corvel::App {
 
 /// Shows one of three contents: the interview invitation when that is switched on, else the beta club's once
-/// the child has ever been far enough, else the default.
+/// the child has ever been far enough and the club has a service, else the default.
 class BetaPanelLayoutSelector final : public Component {
  public:
   std::vector<Ref<SceneObject>> defaultLayoutObjects;
