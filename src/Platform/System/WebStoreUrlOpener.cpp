@@ -19,7 +19,7 @@ constexpr StorePage Pages[] = {{"market://details?id=", "googlePlayStoreUrl", "/
                                {"appmarket://details?id=", "huaweiStoreUrl", "/app/detail?id="},
                                {"samsungapps://ProductDetail/", "galaxyStoreUrl", "/detail/"}};
 
-/// An App Store address names a host of its own before the path.
+/// An App Store address names its host, which serves the web page too.
 constexpr std::string_view AppStoreScheme = "itms-apps://";
 constexpr std::string_view AppStorePath = "/app/";
 
@@ -35,7 +35,8 @@ std::string WebPageFor(const std::string& url) {
   }
   if (const auto path = url.find(AppStorePath, AppStoreScheme.size());
       url.starts_with(AppStoreScheme) && path != std::string::npos) {
-    return Base("appStoreUrl") + "/app/id" + url.substr(path + AppStorePath.size());
+    const std::string host = url.substr(AppStoreScheme.size(), path - AppStoreScheme.size());
+    return "https://" + host + "/app/id" + url.substr(path + AppStorePath.size());
   }
   return url;
 }
