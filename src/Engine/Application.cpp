@@ -1,11 +1,26 @@
 #include "Engine/Application.h"
 
 #include "Engine/Async/FrameLoop.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Scene/Asset.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/Services/Assets.h"
 #include "Engine/Services/SettingsStore.h"
 
 namespace Engine {
+namespace {
+
+bool IsAssetError(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const AssetError&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace
 
 Application::Application(Device device) {
   // Made first, these are freed last, so every other slot can rely on them.
@@ -14,6 +29,10 @@ Application::Application(Device device) {
   Frames();
   StoredSettings();
   SceneManager::Instance();
+  // Whatever needed a lost file is broken now, and more of the game would break on.
+  watching_ = Log::Unhandled().Subscribe([this](const std::exception_ptr& error) {
+    if (IsAssetError(error)) Fail();
+  });
 }
 
 Application::~Application() {
@@ -53,6 +72,11 @@ void Application::RunFrame(float seconds) {
   scenes.AdvanceLoads();
   // Nothing is ever drawn before it has started.
   scenes.StartComponents();
+}
+
+void Application::Fail() {
+  Quit();
+  if (!std::exchange(failed_, true)) failed.Emit();
 }
 
 void Application::SetPaused(bool paused) {

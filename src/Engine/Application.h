@@ -25,6 +25,10 @@ class Application final {
   /// Asks whoever runs the frames to stop.
   void Quit() { running_ = false; }
   bool IsRunning() const { return running_; }
+  /// Stops the run because the game cannot go on: a shipped file is lost, or a scene could not be built.
+  /// Whoever runs the frames then ends with a failure. Everything the player did is already stored.
+  void Fail();
+  bool HasFailed() const { return failed_; }
 
   /// After the first scene has woken and before its components start.
   Event<> afterFirstScene;
@@ -32,12 +36,16 @@ class Application final {
   Event<bool> focusChanged;
   /// While everything still exists.
   Event<> quitting;
+  /// Once, as the run fails, just after the reason has been reported.
+  Event<> failed;
 
  private:
   bool running_ = true;
+  bool failed_ = false;
   bool paused_ = false;
   bool focused_ = true;
   Slots slots_;
+  Subscription watching_;
 };
 
 }  // namespace Engine

@@ -1,5 +1,8 @@
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+
+#include <sys/wait.h>
 
 #include "Content/Assets/Scenes.h"
 #include "Engine/Core/Device.h"
@@ -10,6 +13,7 @@
 #include "Platform/AssetsFolder.h"
 #include "Support/Journey.h"
 #include "Support/LoopbackServer.h"
+#include "Support/ShippedCopy.h"
 #include "playtest/TemporaryFolder.h"
 
 using namespace Content;
@@ -94,9 +98,33 @@ TEST_F(StartUpJourney, NeitherNoNetworkNorABadAnswerKeepsThePlayerOut) {
 }
 
 TEST_F(StartUpJourney, AStepThatFailsDoesNotKeepThePlayerOut) {
-  Launch({.settings = {{"version", "three"}}});
+  const ShippedCopy assets;
+  assets.Replace("remote-config-environments.json", "[{");
+  Launch({.assets = assets.Path()});
   EXPECT_LE(SecondsUntilStartButton(), 0.25F);
-  EXPECT_THAT(std::exchange(game->happenings.errors, {}), Not(IsEmpty()));
+  EXPECT_THAT(game->happenings.reports, Contains(HasSubstr("remote-config-environments.json")));
+}
+
+TEST_F(StartUpJourney, ALostFileStopsTheStartAndIsNamed) {
+  for (const char* file : {"sounds/swing.ogg", "pictures/icons/gift.svg", "skeletons/koala.json",
+                           "locales/pl.json", "videos/onboarding.ogv", "speech/speech-1.json"}) {
+    const ShippedCopy assets;
+    assets.Remove(file);
+    EXPECT_THAT(
+        [&] { Launch({.assets = assets.Path()}); },
+        ThrowsMessage<AssetError>(StartsWith(fmt::format("Cannot load the asset {}: it is not in", file))));
+  }
+}
+
+TEST_F(StartUpJourney, ASceneThatCannotBeBuiltEndsTheGame) {
+  Launch();
+  SceneManager::Instance().Register(
+      Scenes::StartPlaying, [](SceneObject&) { throw std::runtime_error("the start screen is broken"); });
+  for (int frames = 0; game->IsRunning() && frames < 60; ++frames) game->Wait(Playtest::Driver::FrameTime);
+  EXPECT_FALSE(game->IsRunning());
+  EXPECT_TRUE(game->HasFailed());
+  EXPECT_THAT(std::exchange(game->happenings.errors, {}),
+              ElementsAre("std::runtime_error: the start screen is broken"));
 }
 
 TEST_F(StartUpJourney, ATesterPicksTheEnvironment) {
@@ -143,6 +171,22 @@ TEST_F(StartUpJourney, TheHuaweiStoreAsksInChineseUntilThePolicyIsAccepted) {
   game->Wait(1);
   EXPECT_TRUE(CanTap("StartButton"));
   game->Quit();
+}
+
+/// What a script sees of a playtest that is started with these arguments: its standard error and exit status.
+std::pair<std::string, int> RunPlaytest(const std::string& arguments) {
+  const std::string command = fmt::format("{} {} 2>&1 >/dev/null </dev/null", PLAYTEST_PROGRAM, arguments);
+  FILE* playtest = popen(command.c_str(), "r");
+  std::string told;
+  for (int c = 0; (c = std::fgetc(playtest)) != EOF;) told += static_cast<char>(c);
+  const int status = pclose(playtest);
+  return {told, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+TEST(PlaytestStart, RefusesAnUnusableSettingInOneLine) {
+  EXPECT_THAT(RunPlaytest("--set store=Foo"), Pair("The build setting 'store' cannot be 'Foo'.\n", 1));
+  EXPECT_THAT(RunPlaytest("--set store="), Pair("The build setting 'store' cannot be ''.\n", 1));
+  EXPECT_EQ(RunPlaytest("--set store=Amazon").second, 0);
 }
 
 class OnboardingJourney : public StartUpJourney {

@@ -2,6 +2,7 @@
 #include "Game/Player/GameMode.h"
 #include "Game/Problems/Curriculum.h"
 #include "Support/Journey.h"
+#include "Support/ShippedCopy.h"
 #include "playtest/Traveller.h"
 
 using namespace Content;
@@ -26,8 +27,10 @@ class WholeJourney : public JourneyOf<Playtest::Traveller>, public testing::With
 };
 
 TEST_P(WholeJourney, LeadsFromAFreshInstallToTheFinale) {
-  // The frames of a slow device make the journey three times as quick.
-  Launch({.slowness = 3});
+  // The frames of a slow device make the journey three times as quick. With only the files on the build's
+  // list, the list is known to hold every file that the journey opens.
+  const ShippedCopy listed;
+  Launch({.assets = listed.Path(), .slowness = 3});
   ChooseMode();
   ASSERT_EQ(game->Stored("GameState.GameMode"), NameOf(GetParam()));
 

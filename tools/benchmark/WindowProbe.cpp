@@ -9,6 +9,7 @@
 
 #include "Content/TimesTrail.h"
 #include "Engine/Async/FrameLoop.h"
+#include "Game/Infrastructure/Build/BuildSettingsCheck.h"
 #include "Platform/Desktop/RunOnDesktop.h"
 #include "benchmark/Gauges.h"
 #include "benchmark/Samples.h"
@@ -76,11 +77,12 @@ int RunProbe() {
   };
   Engine::Subscription probing;
   Engine::Subscription minimising;
-  return Platform::RunOnDesktop([&](Engine::Application& application) {
+  const auto start = [&](Engine::Application& application) {
     probing = Engine::Frames().update.Subscribe(beginFrame);
     minimising = Engine::Frames().endOfFrame.Subscribe(endFrame);
     Content::StartTimesTrail(application);
-  });
+  };
+  return Platform::RunOnDesktop(start, Corvel::Infrastructure::CheckBuildSettings);
 }
 
 }  // namespace Benchmark

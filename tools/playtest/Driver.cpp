@@ -144,6 +144,7 @@ long Driver::FramesIn(float seconds) const {
 }
 
 void Driver::Start() {
+  failed_ = false;
   application_.emplace(HeadlessDevice(options_, happenings));
   if (!options_.level.empty()) StoreActiveLevel(std::exchange(options_.level, {}));
   Content::StartTimesTrail(*application_);
@@ -175,7 +176,9 @@ void Driver::Step() {
   // Layouts settle as a frame is drawn, and the game may read where they put things.
   VisitVisuals([](Visual&, const Appearance&) {});
   scene_ = SceneManager::Instance().ActiveScene().name;
-  if (!application_->IsRunning()) Quit();
+  if (application_->IsRunning()) return;
+  failed_ = application_->HasFailed();
+  Quit();
 }
 
 void Driver::RequireRunning() const {

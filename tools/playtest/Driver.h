@@ -48,6 +48,8 @@ class Driver final {
   void Restart();
 
   bool IsRunning() const { return application_.has_value(); }
+  /// Whether the game ended because it could not go on, as when a scene could not be built.
+  bool HasFailed() const { return failed_; }
   const std::string& Scene() const { return scene_; }
   /// Of game time, over all restarts.
   double SecondsPlayed() const { return secondsPlayed_; }
@@ -72,6 +74,7 @@ class Driver final {
   Options options_;
   std::string scene_;
   double secondsPlayed_ = 0;
+  bool failed_ = false;
   Engine::Subscription listening_;
   std::optional<Engine::Application> application_;
 };

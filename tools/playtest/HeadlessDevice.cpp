@@ -1,17 +1,18 @@
 #include "playtest/HeadlessDevice.h"
 
-#include "Engine/Services/Assets.h"
 #include "Engine/Services/BuildSettings.h"
 #include "Engine/Services/DeviceLanguage.h"
 #include "Engine/Services/IEventAnalytics.h"
 #include "Engine/Services/INetworkReachability.h"
 #include "Engine/Services/IUrlOpener.h"
 #include "Engine/Services/Random.h"
+#include "Game/Infrastructure/Build/BuildSettingsCheck.h"
 #include "Platform/AssetsFolder.h"
 #include "Platform/DesktopServices.h"
 #include "Platform/Headless/FrameWallClock.h"
 #include "Platform/Headless/HeadlessScreen.h"
 #include "Platform/Headless/SilentAudioDevice.h"
+#include "Platform/ShippedFiles.h"
 #include "Platform/System/WebStoreUrlOpener.h"
 #include "Platform/Video/TheoraDecoder.h"
 
@@ -61,8 +62,10 @@ class FixedReachability final : public INetworkReachability {
 
 Device HeadlessDevice(const Options& options, Happenings& happenings) {
   Device device;
-  auto& settings = device.Make<BuildSettings>(device.Make<Assets>(AssetsFolder()));
+  auto& settings = device.Make<BuildSettings>(
+      MakeCheckedAssets(device, options.assets.empty() ? AssetsFolder() : options.assets));
   for (const auto& [name, value] : options.settings) settings.Override(name, value);
+  Corvel::Infrastructure::CheckBuildSettings(settings);
   AddDesktopServices(device, options.data);
 
   device.Make<Random>(options.seed);

@@ -40,7 +40,7 @@ int main(int argc, char** argv) try {
   for (std::string line; std::getline(std::cin, line);) {
     std::cout << Playtest::Execute(driver, line) << '\n' << std::flush;
   }
-  return 0;
+  return driver.HasFailed() ? 1 : 0;
 } catch (const std::exception& error) {
   std::cerr << error.what() << '\n';
   return 1;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Engine/Application.h"
 #include "Engine/Core/Slots.h"
 #include "Engine/Core/Unhandled.h"
 
@@ -86,7 +87,10 @@ void SceneManager::Activate(SceneLoad& load) {
       builders_.at(root.name)(root);
     });
   } catch (...) {
+    // Whoever awaits the load reports the error. A half-built scene may have nothing to tap, so the game
+    // cannot go on.
     load.completion.TrySetException(std::current_exception());
+    Application::Current().Fail();
     return;
   }
   load.progress = 1;

@@ -19,7 +19,7 @@ struct SceneLoad {
   SceneReference scene;
   bool allowActivation = true;
   float progress = 0;
-  /// Ends once the new scene has woken, or with the error that its builder threw.
+  /// Ends once the new scene has woken, or with the error that its builder threw, which also fails the run.
   TaskCompletionSource<> completion;
 };
 

@@ -6,13 +6,13 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Drawing/Painter.h"
 #include "Engine/Locale/Localization.h"
-#include "Engine/Services/Assets.h"
 #include "Engine/Services/BuildSettings.h"
 #include "Engine/Services/Random.h"
 #include "Platform/AssetsFolder.h"
 #include "Platform/Desktop/Loudspeaker.h"
 #include "Platform/Desktop/WindowEvents.h"
 #include "Platform/DesktopServices.h"
+#include "Platform/ShippedFiles.h"
 #include "Platform/Storage/DataFolder.h"
 #include "Platform/Video/TheoraDecoder.h"
 
@@ -24,9 +24,11 @@ namespace {
 /// After a stall the game goes on from where it was, rather than leaping ahead.
 constexpr float LongestFrame = 0.1F;
 
-Device DesktopDevice(std::shared_ptr<Window> window) {
+Device DesktopDevice(std::shared_ptr<Window> window,
+                     const std::function<void(const BuildSettings&)>& checkSettings) {
   Device device;
-  device.Make<BuildSettings>(device.Make<Assets>(AssetsFolder()));
+  const auto& settings = device.Make<BuildSettings>(MakeCheckedAssets(device, AssetsFolder()));
+  if (checkSettings) checkSettings(settings);
   device.Make<Random>(std::random_device()());
   AddDesktopServices(device, DefaultDataFolder());
   device.Provide<IScreen>(std::move(window));
@@ -54,40 +56,26 @@ Subscription KeepTitleTranslated(Window& window) {
       [translate](const Locale&) { translate(); });
 }
 
-bool IsAssetError(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const AssetError&) {
-    return true;
-  } catch (...) {
-    return false;
-  }
-}
-
 }  // namespace
 
-int RunOnDesktop(const std::function<void(Application&)>& start) {
+int RunOnDesktop(const std::function<void(Application&)>& start,
+                 const std::function<void(const BuildSettings&)>& check) {
   Subscription echo = Log::EchoToStandardError();
-  int status = EXIT_SUCCESS;
   try {
     const auto window = std::make_shared<Window>();
-    Application application(DesktopDevice(window));
-    const Subscription watching = Log::Unhandled().Subscribe([&](const std::exception_ptr& error) {
-      if (!IsAssetError(error)) return;
-      // The log has just named the file. What follows from its loss would only bury that line.
-      echo = {};
-      status = EXIT_FAILURE;
-      application.Quit();
-    });
+    Application application(DesktopDevice(window, check));
+    // The log has just told why. What follows from it would only bury that line.
+    const Subscription quieting = application.failed.Subscribe([&echo] { echo = {}; });
     start(application);
     const Subscription title = KeepTitleTranslated(*window);
     window->Show("icon");
     RunFrames(application, *window);
+    return application.HasFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
   } catch (const std::exception& error) {
+    echo = Log::EchoToStandardError();
     Log::Error("{}", error.what());
     return EXIT_FAILURE;
   }
-  return status;
 }
 
 }  // namespace Platform

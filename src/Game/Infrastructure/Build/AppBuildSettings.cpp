@@ -1,11 +1,8 @@
 #include "Game/Infrastructure/Build/AppBuildSettings.h"
 
-#include <stdexcept>
-
-#include <fmt/core.h>
-
 #include "Engine/Core/Device.h"
 #include "Engine/Services/BuildSettings.h"
+#include "Game/Infrastructure/Build/BuildSettingsCheck.h"
 
 namespace Corvel::Infrastructure::AppBuildSettings {
 namespace {
@@ -17,7 +14,7 @@ const std::string& Setting(const std::string& name) {
 template <class Enum>
 Enum EnumSetting(const std::string& name) {
   if (const auto value = EnumNamed<Enum>(Setting(name))) return *value;
-  throw std::invalid_argument(fmt::format("The build setting '{}' cannot be '{}'.", name, Setting(name)));
+  throw UnusableBuildSetting(name, Setting(name));
 }
 
 }  // namespace
