@@ -79,8 +79,7 @@ void Scenery(SceneObject& parent, const Place& place, SceneryPlan plan) {
 
 Ref<SceneObject> SceneryCamera(SceneObject& world) {
   auto camera = world.AddChild("Camera");
-  // A margin, or a shake would show the edge of the scenery in the tallest window.
-  camera->Add<Camera>()->zoom = 1.03F;
+  camera->Add<Camera>()->zoom = SceneryZoom;
   camera->Add<VirtualCamera>();
   return camera;
 }
