@@ -29,7 +29,7 @@ constexpr float StopSpacing = 660;
 
 /// Where the koala waits to walk in.
 Vec2 Offstage() {
-  return OutOfSight({-800, TrailHeight}, {KoalaReach, 0}, SceneryZoom);
+  return OutOfSight({-800, TrailHeight}, SceneryZoom);
 }
 
 /// The road has a knot offstage, one at every stop, and two bends between stops.

@@ -31,7 +31,7 @@ void GameTitle(SceneObject& screen) {
   constexpr Vec2 Place{0, 225};
   auto banner = At(Scaled(Ribbon(screen, {"game.title"}), 0.92F), Place);
   Sway(banner, 1.2F, 5);
-  const Vec2 above = OutOfSight(Place + Vec2(0, 420), {0, 100});
+  const Vec2 above = OutOfSight(Place + Vec2(0, 420));
   SlideIn(Entrance(banner), banner, above - Place, 0, 0.6F);
 }
 

@@ -12,7 +12,7 @@ namespace Content {
 Board BoardFor(SceneObject& sequence, SceneObject& stage) {
   constexpr Vec2 Place{182, 8};
   constexpr float Ready = 1.1F;
-  const Vec2 above = OutOfSight(Place + Vec2(0, 860), {0, Board::Size.y / 2}) - Place;
+  const Vec2 above = OutOfSight(Place + Vec2(0, 860)) - Place;
   auto screen = Screen(sequence, "Board", Layer::Panel);
   auto sounds = Speaker(screen, Bus::Actions);
   auto sheet = Hidden(At(screen->AddChild("Sheet"), Place));

@@ -15,7 +15,6 @@
 #include "Content/Vocabulary/Ribbon.h"
 #include "Content/Vocabulary/Shapes.h"
 #include "Content/Vocabulary/Sounds.h"
-#include "Content/World/Koala.h"
 #include "Content/World/Scenery.h"
 #include "Engine/Drawing/RectMask.h"
 #include "Engine/Timeline/KeyFrameTracks.h"
@@ -47,7 +46,7 @@ void Materialize(TimelinePlayer& timeline, SkeletonAnimation& character, float t
 float Gather(TimelinePlayer& timeline, const Party& party, AudioSource& sounds) {
   constexpr float PodiumEnd = 640;
   const Vec2 middle = party.koala->Owner().position;
-  const Vec2 offstage = OutOfSight(middle - Vec2(1000, 0), {KoalaReach, 0}, SceneryZoom);
+  const Vec2 offstage = OutOfSight(middle - Vec2(1000, 0), SceneryZoom);
   Walk(timeline, At(party.koala, offstage), offstage, middle, 0);
   float start = 1.2F;
   for (const auto& guest : party.guests) {

@@ -41,7 +41,7 @@ constexpr Vec2 MonsterSpot{BoulderSpot.x + 70, TrailHeight + 26};
 
 /// Where the koala waits to walk in.
 Vec2 Offstage() {
-  return OutOfSight({-1000, TrailHeight}, {KoalaReach, 0}, SceneryZoom);
+  return OutOfSight({-1000, TrailHeight}, SceneryZoom);
 }
 
 struct Set {
@@ -105,8 +105,7 @@ float TheWish(const Set& set, SpeechBubble& bubble, float start) {
         {224, 168});
   Sway(print, 3, 2);
 
-  const Vec2 waiting = OutOfSight({1000, MonsterSpot.y}, {MonsterReach, 0}, SceneryZoom);
-  Hops(set.story, set.monster, waiting, MonsterSpot, speaks + 2, 1.7F);
+  Hops(set.story, set.monster, OutOfSight({1000, MonsterSpot.y}, SceneryZoom), MonsterSpot, speaks + 2, 1.7F);
   Sound(set.story, set.sounds, "monster", speaks + 3.3F);
   return speaks + SpeechBubble::Seconds;
 }
@@ -121,7 +120,7 @@ float TheBoulder(const Set& set, SpeechBubble& bubble, float start) {
       .Clip(start - 0.2F, 1.15F, {MonsterAnimation("cheer")})
       .Clip(lands, 2 * SpeechBubble::Seconds + 2, {MonsterAnimation("peek"), true});
   set.story->Add<PositionTrack>(set.boulder)
-      .Key(lands - 0.45F, OutOfSight(BoulderSpot + Vec2(0, 900), {}, SceneryZoom))
+      .Key(lands - 0.45F, OutOfSight(BoulderSpot + Vec2(0, 900), SceneryZoom))
       .Key(lands, BoulderSpot - Vec2(0, 12), Ease::In);
   set.story->Add<ScaleTrack>(set.boulder)
       .Key(lands, {1, 1})

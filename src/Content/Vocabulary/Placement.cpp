@@ -8,12 +8,11 @@ Vec2 WindowReach(float zoom) {
   return View::Current().size / (2 * zoom);
 }
 
-Vec2 OutOfSight(Vec2 point, Vec2 margin, float zoom) {
-  const Vec2 design = View::DesignSize / 2.F;
-  const Vec2 window = WindowReach(zoom) + margin;
+Vec2 OutOfSight(Vec2 point, float zoom) {
+  const Vec2 design = View::DesignSize / (2 * zoom);
+  const Vec2 farther = glm::max(WindowReach(zoom) - design, 0.F);
   for (int axis = 0; axis < 2; ++axis) {
-    const float distance = std::abs(point[axis]);
-    if (distance > design[axis]) point[axis] = std::copysign(std::max(distance, window[axis]), point[axis]);
+    if (std::abs(point[axis]) > design[axis]) point[axis] += std::copysign(farther[axis], point[axis]);
   }
   return point;
 }

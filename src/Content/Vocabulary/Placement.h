@@ -24,10 +24,10 @@ inline const Vec2 BottomRight{1, 0};
 /// that zoom.
 Vec2 WindowReach(float zoom = 1);
 
-/// Takes a point that lies out of sight of the design area, where something that reaches `margin` from it
-/// waits to come in, as far out again as the window needs: along each axis on which it lies beyond the design
-/// area, to beyond the window's edge. In a window of the design's shape it stays where it is.
-Vec2 OutOfSight(Vec2 point, Vec2 margin, float zoom = 1);
+/// Takes a point beyond the edge of the design area, where something waits to come in, as far beyond the edge
+/// of the window, along each axis on which the window sees farther. In a window of the design's shape it
+/// stays where it is.
+Vec2 OutOfSight(Vec2 point, float zoom = 1);
 
 template <class T>
 Ref<T> At(Ref<T> thing, Vec2 position) {

@@ -30,9 +30,6 @@ Ref<AnimationReferenceAsset> KoalaAnimation(const std::string& name);
 /// What it can babble, each with its sound and the movements of the mouth.
 const std::vector<Ref<LipSyncAnimationReferenceAsset>>& KoalaLines();
 
-/// How far the koala reaches to either side of its feet, hammer and all.
-inline constexpr float KoalaReach = 170;
-
 /// The hero, 320 tall with its feet on its object's position. It wears what the child has chosen, breathes
 /// and blinks, and timelines can animate it. `mood` is an animation to loop, such as "wave".
 Ref<SkeletonAnimation> Koala(SceneObject& parent, const std::string& mood = {});

@@ -10,9 +10,6 @@ namespace Content {
 /// "idle", "peek" or "cheer".
 Ref<AnimationReferenceAsset> MonsterAnimation(const std::string& name);
 
-/// How far the widest monster reaches to either side of its feet.
-inline constexpr float MonsterReach = 150;
-
 /// The friendly monster of a place, 200 tall with its feet on its object's position, looping one animation.
 /// Timelines can animate it.
 Ref<SkeletonAnimation> Monster(SceneObject& parent, const Place& place, const std::string& mood = "idle");
