@@ -46,7 +46,8 @@ class Reading final {
 
   void In(const Locale& locale) {
     Localization::Instance().SelectLocale(locale);
-    for (const Vec2 window : {Vec2(1024, 768), Vec2(1680, 720), UsualWindow}) {
+    for (const Vec2 window :
+         {Vec2(1024, 768), Vec2(1680, 720), Vec2(1000, 1000), Vec2(800, 1200), UsualWindow}) {
       game_.Resize(window);
       for (const auto& [text, key] : writtenOnce_) text->text = LocalizedString{key}.Get();
       for (const auto& text : game_.Look().texts) {

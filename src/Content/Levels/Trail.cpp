@@ -26,13 +26,17 @@ namespace {
 constexpr float WalkingSpeed = 310;
 /// Near enough for the next obstacle to lie wholly behind the task panel or a board.
 constexpr float StopSpacing = 660;
-constexpr Vec2 Offstage{-800, TrailHeight};
+
+/// Where the koala waits to walk in.
+Vec2 Offstage() {
+  return OutOfSight({-800, TrailHeight}, SceneryZoom);
+}
 
 /// The road has a knot offstage, one at every stop, and two bends between stops.
 Ref<Spline> Road(SceneObject& world, int goal, int variation) {
   constexpr std::array Bends{14.F, -10.F, -14.F, 8.F, 12.F};
   auto road = world.AddChild("Road")->Add<Spline>();
-  road->knots = {Offstage, Trail::Stop(0)};
+  road->knots = {Offstage(), Trail::Stop(0)};
   auto bend = static_cast<std::size_t>(variation);
   for (int stop = 1; stop <= goal; ++stop) {
     for (const float back : {2 * StopSpacing / 3, StopSpacing / 3}) {
@@ -93,7 +97,7 @@ Trail LayTrail(SceneObject& root, const Place& place, int obstacles, int variati
   trail.road = Road(world, trail.goal, variation);
   trail.monster = Scaled(Monster(world, place), 0.85F);
   trail.props = world->AddChild("Props");
-  trail.koala = At(Koala(world), Offstage);
+  trail.koala = At(Koala(world), Offstage());
   trail.foreground = world->AddChild("Foreground");
 
   trail.gaze = AddGaze(trail.koala);

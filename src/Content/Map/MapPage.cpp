@@ -17,20 +17,8 @@
 namespace Content {
 namespace {
 
-/// What a tall window sees above and below a page: the colours of its top and its foot, carried on.
-const Vec2 Beyond{MapPageSize.x, MapPageSize.y * 2};
-
-void Surroundings(SceneObject& page, const Place& place) {
-  // Under the page's own edge, so that no seam shows between them.
-  constexpr float Overlap = 4;
-  for (const float side : {-1.F, 1.F}) {
-    const Color color = side > 0 ? place.aboveMap : place.belowMap;
-    At(Sized(Art(page, "ui/white", color), Beyond), {0, side * ((MapPageSize.y + Beyond.y) / 2 - Overlap)});
-  }
-}
-
 void Landscape(SceneObject& page, const Place& place) {
-  Surroundings(page, place);
+  CarryOn(page, Rect::Around({}, MapPageSize), place.beyondMap);
   Art(page, place.PictureOf("map"));
   Bob(At(Scaled(Art(page, place.PictureOf("drift")), 0.55F), {-600, 262}), {300, 0}, 46);
   Bob(At(Scaled(Art(page, place.PictureOf("drift")), 0.45F), {540, 300}), {-220, 0}, 38);
@@ -47,7 +35,8 @@ void Landscape(SceneObject& page, const Place& place) {
   twinkles->fade = 0.6F;
 
   for (const float side : {-1.F, 1.F}) {
-    auto edge = Sized(Art(page, "ui/white", Palette::Paper), {MapPageGap, MapPageSize.y + 2 * Beyond.y});
+    auto edge =
+        Sized(Art(page, "ui/white", Palette::Paper), {MapPageGap, MapPageSize.y + 2 * SurroundingsDepth});
     At(edge, {side * (MapPageSize.x + MapPageGap) / 2, 0});
   }
 }

@@ -87,7 +87,7 @@ void NoPhotosYet(SceneObject& book) {
 /// For a language that runs from the right the whole book is flipped, and what is to be read flipped back.
 void AlbumScene(SceneObject& root) {
   auto screen = Screen(root, "Album");
-  Art(screen, "rooms/blanket");
+  Backdrop(screen, "blanket");
   auto book = Flipped(Mirrored(At(Art(screen, "rooms/book"), {12, 0})));
   SlideIn(Entrance(book), book, {0, -160});
 

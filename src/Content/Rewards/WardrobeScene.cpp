@@ -164,7 +164,7 @@ void BuyOrUseButton(SceneObject& drawer, Ref<TimelinePlayer> putOn) {
 
 void WardrobeScene(SceneObject& root) {
   auto room = Screen(root, "Room");
-  Flipped(Art(room, "rooms/dressing-room"));
+  Flipped(Backdrop(room, "dressing-room"));
   auto putOn = Model(room);
 
   auto cupboard = Mirrored(At(Art(room, "rooms/cupboard"), {305, 0}));

@@ -28,9 +28,11 @@ Ref<SkeletonAnimation> Meadow(SceneObject& root) {
 }
 
 void GameTitle(SceneObject& screen) {
-  auto banner = At(Scaled(Ribbon(screen, {"game.title"}), 0.92F), {0, 225});
+  constexpr Vec2 Place{0, 225};
+  auto banner = At(Scaled(Ribbon(screen, {"game.title"}), 0.92F), Place);
   Sway(banner, 1.2F, 5);
-  SlideIn(Entrance(banner), banner, {0, 420}, 0, 0.6F);
+  const Vec2 above = OutOfSight(Place + Vec2(0, 420));
+  SlideIn(Entrance(banner), banner, above - Place, 0, 0.6F);
 }
 
 /// Once pressed it is out of reach, and shrinks away as `leaving` plays.

@@ -15,6 +15,7 @@
 #include "Content/Vocabulary/Ribbon.h"
 #include "Content/Vocabulary/Shapes.h"
 #include "Content/Vocabulary/Sounds.h"
+#include "Content/World/Scenery.h"
 #include "Engine/Drawing/RectMask.h"
 #include "Engine/Timeline/KeyFrameTracks.h"
 #include "Game/Infrastructure/Bindings/FloatBindings.h"
@@ -45,7 +46,7 @@ void Materialize(TimelinePlayer& timeline, SkeletonAnimation& character, float t
 float Gather(TimelinePlayer& timeline, const Party& party, AudioSource& sounds) {
   constexpr float PodiumEnd = 640;
   const Vec2 middle = party.koala->Owner().position;
-  const Vec2 offstage = middle - Vec2(1000, 0);
+  const Vec2 offstage = OutOfSight(middle - Vec2(1000, 0), SceneryZoom);
   Walk(timeline, At(party.koala, offstage), offstage, middle, 0);
   float start = 1.2F;
   for (const auto& guest : party.guests) {
@@ -112,7 +113,7 @@ Ref<SceneObject> GroupPhoto(TimelinePlayer& timeline, SceneObject& parent, const
   auto view = Scaled(At(Sized(paper->Owner().AddChild("Photo"), {1280, 720}), {0, 28}), 0.66F);
   view->Add<RectMask>();
   // Once the koala has woken and put its own clothes on, or they would cover the party's.
-  Celebrate(timeline, SetParty(view, curriculum), taken + 0.2F);
+  Celebrate(timeline, SetParty(view, curriculum, view->size / 2.F), taken + 0.2F);
   Appear(timeline, Hidden(print), taken);
   At(Caption(paper, {"finale.photo"}, {800, 66}, 46), {0, -246});
   return print;
@@ -139,7 +140,7 @@ void GroupPhotoStage(SceneObject& sequence, const Curriculum& curriculum, AudioS
 void FinaleScene(SceneObject& root, const Curriculum& curriculum, LevelDescriptor id) {
   PlayMusic("music-map");
   auto world = root.AddChild("World");
-  const Party party = SetParty(world, curriculum);
+  const Party party = SetParty(world, curriculum, WindowReach(SceneryZoom));
   auto sounds = Speaker(world, Bus::Actions);
   PauseButton(Screen(root, "Controls", Layer::Overlay));
 

@@ -34,11 +34,15 @@
 namespace Content {
 namespace {
 
-constexpr Vec2 Offstage{-1000, TrailHeight};
 constexpr Vec2 SpeakingSpot{-400, TrailHeight};
 constexpr Vec2 BoulderSpot{120, TrailHeight};
 constexpr Vec2 SwingingSpot{BoulderSpot.x - Trail::Reach, TrailHeight};
 constexpr Vec2 MonsterSpot{BoulderSpot.x + 70, TrailHeight + 26};
+
+/// Where the koala waits to walk in.
+Vec2 Offstage() {
+  return OutOfSight({-1000, TrailHeight}, SceneryZoom);
+}
 
 struct Set {
   Ref<TimelinePlayer> story;
@@ -55,7 +59,7 @@ Set BuildSet(SceneObject& root) {
   Scenery(set.world, meadow, {.sun = {-535, 265}});
   set.monster = Scaled(Monster(set.world, meadow), 0.85F);
   set.boulder = Prop(set.world, "obstacles/meadow-1")->Owner();
-  set.koala = At(WalkingKoala(set.world), Offstage);
+  set.koala = At(WalkingKoala(set.world), Offstage());
   set.sounds = Speaker(set.world, Bus::Actions);
   SceneryCamera(set.world);
 
@@ -101,7 +105,7 @@ float TheWish(const Set& set, SpeechBubble& bubble, float start) {
         {224, 168});
   Sway(print, 3, 2);
 
-  Hops(set.story, set.monster, {1000, MonsterSpot.y}, MonsterSpot, speaks + 2, 1.7F);
+  Hops(set.story, set.monster, OutOfSight({1000, MonsterSpot.y}, SceneryZoom), MonsterSpot, speaks + 2, 1.7F);
   Sound(set.story, set.sounds, "monster", speaks + 3.3F);
   return speaks + SpeechBubble::Seconds;
 }
@@ -116,7 +120,7 @@ float TheBoulder(const Set& set, SpeechBubble& bubble, float start) {
       .Clip(start - 0.2F, 1.15F, {MonsterAnimation("cheer")})
       .Clip(lands, 2 * SpeechBubble::Seconds + 2, {MonsterAnimation("peek"), true});
   set.story->Add<PositionTrack>(set.boulder)
-      .Key(lands - 0.45F, BoulderSpot + Vec2(0, 900))
+      .Key(lands - 0.45F, OutOfSight(BoulderSpot + Vec2(0, 900), SceneryZoom))
       .Key(lands, BoulderSpot - Vec2(0, 12), Ease::In);
   set.story->Add<ScaleTrack>(set.boulder)
       .Key(lands, {1, 1})
@@ -179,7 +183,7 @@ void TheSwing(const Set& set, float start) {
 
 void TellStory(const Set& set) {
   SpeechBubble bubble(set.story, set.koala, set.world, SpeakingSpot + Vec2(160, 206));
-  float time = Walk(set.story, set.koala, Offstage, SpeakingSpot, 0);
+  float time = Walk(set.story, set.koala, Offstage(), SpeakingSpot, 0);
   time = TheWish(set, bubble, time);
   const float meeting = time;
   time = TheBoulder(set, bubble, time);

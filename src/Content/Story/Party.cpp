@@ -23,8 +23,11 @@ constexpr float PodiumTop = Floor + 176;
 /// So many stand in front, and the others on the podium.
 constexpr int FrontRow = 6;
 
-void Decorate(SceneObject& parent) {
-  for (const float x : {-630.F, -210.F, 210.F, 630.F}) {
+void Decorate(SceneObject& parent, Vec2 reach) {
+  constexpr float Pitch = 420;
+  float outermost = Pitch * 1.5F;
+  while (outermost + Pitch / 2 < reach.x) outermost += Pitch;
+  for (float x = -outermost; x <= outermost; x += Pitch) {
     Bob(At(Art(parent, "story/bunting"), {x, 296}), {0, 3}, 2);
   }
   for (const float x : {-570.F, 570.F}) Sway(At(Prop(parent, "story/balloons"), {x, PodiumTop}), x / 140, 3);
@@ -38,8 +41,12 @@ void Trophy(SceneObject& parent) {
   PopIn(Entrance(trophy), trophy, 0, 0.5F);
 }
 
-void ConfettiRain(SceneObject& dancing) {
-  auto rain = At(Sized(Confetti(dancing), {1700, 20}), {0, 500})->Get<ParticleSystem>();
+/// It falls from out of sight across the whole width.
+void ConfettiRain(SceneObject& dancing, Vec2 reach) {
+  constexpr Vec2 Cloud{1700, 20};
+  const Vec2 above{0, std::max(500.F, reach.y + Cloud.y)};
+  auto rain =
+      At(Sized(Confetti(dancing), {std::max(Cloud.x, 2 * reach.x), Cloud.y}), above)->Get<ParticleSystem>();
   rain->playOnEnable = false;
   rain->burst = 0;
   rain->rate = 22;
@@ -70,9 +77,9 @@ void Dances(const Party& party, SkeletonAnimation& character, Ref<AnimationRefer
 
 }  // namespace
 
-Party SetParty(SceneObject& parent, const Curriculum& curriculum) {
+Party SetParty(SceneObject& parent, const Curriculum& curriculum, Vec2 reach) {
   Scenery(parent, PlaceNamed(curriculum.sections.back().place), {.sun = {-270, 165}});
-  Decorate(parent);
+  Decorate(parent, reach);
   Party party{.dancing = Hidden(parent.AddChild("Dancing"))};
   Trophy(party.dancing);
   auto back = parent.AddChild("BackRow");
@@ -87,7 +94,7 @@ Party SetParty(SceneObject& parent, const Curriculum& curriculum) {
   auto hat = party.dancing->Add<AddSkeletonSkin>();
   hat->target = party.koala->Owner().Get<SkinableObject>();
   hat->skin = SkinOf("hat-party");
-  ConfettiRain(party.dancing);
+  ConfettiRain(party.dancing, reach);
   return party;
 }
 

@@ -17,7 +17,8 @@ struct Party {
   Ref<SceneObject> dancing;
 };
 
-Party SetParty(SceneObject& parent, const Curriculum& curriculum);
+/// `reach` is how far the party is seen from its middle.
+Party SetParty(SceneObject& parent, const Curriculum& curriculum, Vec2 reach);
 
 /// Starts the dance, and gives the koala a medal.
 void Celebrate(TimelinePlayer& timeline, const Party& party, float start);

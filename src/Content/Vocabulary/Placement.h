@@ -20,6 +20,15 @@ inline const Vec2 Bottom{0.5F, 0};
 inline const Vec2 BottomRight{1, 0};
 }  // namespace Edge
 
+/// How far the window reaches from its middle, in design pixels, or in the world's units through a camera of
+/// that zoom.
+Vec2 WindowReach(float zoom = 1);
+
+/// Takes a point beyond the edge of the design area, where something waits to come in, as far beyond the edge
+/// of the window, along each axis on which the window sees farther. In a window of the design's shape it
+/// stays where it is.
+Vec2 OutOfSight(Vec2 point, float zoom = 1);
+
 template <class T>
 Ref<T> At(Ref<T> thing, Vec2 position) {
   static_cast<SceneObject&>(thing).position = position;

@@ -24,6 +24,18 @@ Ref<Image> Art(SceneObject& parent, Picture picture, Color tint) {
   return image;
 }
 
+Ref<Image> Backdrop(SceneObject& parent, const std::string& name) {
+  const std::string path = "rooms/" + name;
+  auto backdrop = Art(parent, path);
+  const std::pair<const char*, Vec2> pieces[]{
+      {"-above", {0, 1}}, {"-below", {0, -1}}, {"-left", {-1, 0}}, {"-right", {1, 0}}};
+  for (const auto& [suffix, side] : pieces) {
+    auto piece = Art(backdrop, path + suffix);
+    At(piece, side * (backdrop->Owner().size + piece->Owner().size) / 2.F);
+  }
+  return backdrop;
+}
+
 Ref<Image> Icon(SceneObject& parent, const std::string& name, float size, Color tint) {
   return Sized(Art(parent, "icons/" + name, tint), Vec2(size));
 }

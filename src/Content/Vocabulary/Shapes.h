@@ -14,6 +14,9 @@ Ref<SceneObject> Screen(SceneObject& parent, std::string name, Layer layer = Lay
 
 /// A picture at its own size.
 Ref<Image> Art(SceneObject& parent, Picture picture, Color tint = {});
+/// A picture of `pictures/rooms` that fills the window from 4:3 to 21:9, with the pieces around it that
+/// windows of other shapes see: "name-above", "name-below", "name-left" and "name-right".
+Ref<Image> Backdrop(SceneObject& parent, const std::string& name);
 /// A white icon of `pictures/icons`.
 Ref<Image> Icon(SceneObject& parent, const std::string& name, float size = 64, Color tint = {});
 /// A picture that stands on its object's position.

@@ -28,14 +28,19 @@ Color ColorFrom(const Json& text) {
   return Color::Hex(rgb);
 }
 
+/// From ["#top", "#foot"].
+Surroundings SurroundingsFrom(const Json& pair) {
+  return {ColorFrom(pair.at(0)), ColorFrom(pair.at(1))};
+}
+
 std::map<std::string, Place> ReadPlaces() {
   std::map<std::string, Place> places;
   for (const Json& entry : Service<Assets>().ReadJson(File)) {
     Place place{.id = entry.at("id"),
                 .stops = entry.at("stops"),
                 .monster = PointFrom(entry.at("monster")),
-                .aboveMap = ColorFrom(entry.at("beyond").at(0)),
-                .belowMap = ColorFrom(entry.at("beyond").at(1))};
+                .beyondMap = SurroundingsFrom(entry.at("beyond").at("map")),
+                .beyondScenery = SurroundingsFrom(entry.at("beyond").at("scenery"))};
     for (const Json& knot : entry.at("road")) place.road.push_back(PointFrom(knot));
     places[place.id] = place;
   }

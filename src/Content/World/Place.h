@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Content/Vocabulary/Theme.h"
+#include "Content/World/Surroundings.h"
 #include "Engine/Drawing/Picture.h"
 #include "Engine/Locale/LocalizedString.h"
 
@@ -16,9 +17,9 @@ struct Place {
   std::vector<Vec2> road;
   std::vector<std::size_t> stops;
   Vec2 monster{};
-  /// The colours at the top and the foot of the map page, which a tall window sees carried on beyond it.
-  Color aboveMap;
-  Color belowMap;
+  /// What a tall window sees carried on above and below the map page and the scenery.
+  Surroundings beyondMap;
+  Surroundings beyondScenery;
 
   Picture PictureOf(const std::string& name) const { return "places/" + id + "/" + name; }
   LocalizedString Name() const { return {"place." + id}; }

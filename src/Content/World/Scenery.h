@@ -20,6 +20,9 @@ struct SceneryPlan {
 /// A place seen from the side, in layers that lag behind the camera the farther away they are.
 void Scenery(SceneObject& parent, const Place& place, SceneryPlan plan = {});
 
+/// What the camera of a place magnifies by, which leaves a margin for its shake.
+inline constexpr float SceneryZoom = 1.03F;
+
 /// The camera that looks at a place, and can be shaken.
 Ref<SceneObject> SceneryCamera(SceneObject& world);
 

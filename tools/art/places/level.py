@@ -1,5 +1,6 @@
 """The layers of a side-scrolling level, drawn in screen coordinates and cut into pictures."""
 
+import re
 from dataclasses import dataclass
 from functools import partial
 
@@ -9,6 +10,10 @@ from .sprite import Sprite
 from .terrain import WIDTH, strew
 
 ROOM_FOR_SHADOW = 10
+
+
+def last_fill(shapes):
+    return re.findall(r'fill="(#[0-9a-fA-F]{6})"', shapes)[-1]
 
 
 @dataclass
@@ -36,6 +41,11 @@ class Level:
         for rank, prop in enumerate(self.props, 1):
             height = round(prop.height) + ROOM_FOR_SHADOW
             save(f"prop-{rank}", round(prop.width), height, prop.at(prop.width / 2, prop.height))
+
+    def beyond(self):
+        """The colours of the top of the sky and of the foot of the ground, which a tall window carries on
+        above and below them: the last land is painted over the foot from side to side."""
+        return [self.sky[0], last_fill(self.land[-1])]
 
     def ground(self, trail, seed):
         yield from self.land

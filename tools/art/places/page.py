@@ -1,10 +1,10 @@
 """The map page of a place. Coordinates are those of the 1280 x 720 view, which the page overhangs."""
 
 import random
-import re
 from dataclasses import dataclass, field
 
 from ..svg import gradient, group, rect
+from .level import last_fill
 from .picture import save_picture
 from .road import Road, Stop
 from .sprite import Sprite, dark
@@ -26,10 +26,6 @@ def fields(distant, near, front):
         FRONT.band(0, 134, front),
         FRONT.fill(dark(front, 0.05), 130),
     ]
-
-
-def last_fill(shapes):
-    return re.findall(r'fill="(#[0-9a-fA-F]{6})"', shapes)[-1]
 
 
 def overlap(one, other):
@@ -57,7 +53,8 @@ class Page:
         """What the game needs to know, measured from the centre with y up."""
         *road, monster = ([x - 640, 360 - y] for x, y in (*self.road.knots, self.monster))
         stops = [i for i, knot in enumerate(self.road.knots) if isinstance(knot, Stop)]
-        return {"road": road, "stops": stops, "monster": monster, "beyond": self.beyond(level)}
+        beyond = {"map": self.beyond(level), "scenery": level.beyond()}
+        return {"road": road, "stops": stops, "monster": monster, "beyond": beyond}
 
     def beyond(self, level):
         """The colours of the page's top and foot, which a tall window carries on above and below it: unless

@@ -3,13 +3,13 @@
 from ..interface.style import ORANGE, PURPLE, PURPLE_SHADE, TEAL, TEAL_SHADE, save_centred
 from ..svg import BLUE, GREEN, INK, PAPER, RED, WHITE, YELLOW
 from ..svg import circle, group, line, outline, path, rect, star
-from .backdrop import HEIGHT, LEFT, TOP, band, save_backdrop
+from .backdrop import LEFT, TOP, band, save_backdrop
 
 
-def blanket():
-    yield band(TOP, HEIGHT, "#d9f1fb")
-    yield from (rect(x, TOP, 60, HEIGHT, BLUE, opacity=0.22) for x in range(LEFT + 10, -LEFT, 120))
-    yield from (band(y, 60, BLUE, opacity=0.22) for y in range(TOP + 10, -TOP, 120))
+def blanket(area):
+    yield band(area.top, area.height, "#d9f1fb", area)
+    yield from (rect(x, area.top, 60, area.height, BLUE, opacity=0.22) for x in area.across(LEFT + 10, 120))
+    yield from (band(y, 60, BLUE, area, opacity=0.22) for y in area.down(TOP + 10, 120))
 
 
 def crayon(color):
@@ -64,7 +64,7 @@ def tape():
 
 
 def draw():
-    save_backdrop("rooms/blanket", *blanket(), *keepsakes())
+    save_backdrop("rooms/blanket", blanket, *keepsakes())
     save_centred("rooms/book", 1070, 712, *open_book())
     save_centred("rooms/cover", 412, 508, *cover())
     save_centred("rooms/tape", 116, 38, *tape())

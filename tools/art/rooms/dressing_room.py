@@ -5,40 +5,52 @@ import math
 from ..interface.style import ORANGE, PURPLE, TEAL, TEAL_SHADE, save_centred
 from ..svg import BLUE, GREEN, INK, PAPER, RED, WHITE, YELLOW, YELLOW_SHADE
 from ..svg import circle, ellipse, gradient, group, line, mix, outline, path, rect, shadow, star
-from .backdrop import HEIGHT, LEFT, TOP, WIDTH, band, save_backdrop
+from .backdrop import LEFT, TOP, band, save_backdrop
 
 FLOOR = 190
 WOOD, WOOD_SHADE, WOOD_LIGHT = "#e0a468", "#bf7f47", "#f2c48e"
 VELVET, VELVET_SHADE = "#f2607c", "#d6456a"
 
 
-def wall():
-    yield band(TOP, HEIGHT, "#ffe3d3")
-    for column, x in enumerate(range(LEFT, -LEFT, 110)):
-        yield rect(x, TOP, 55, HEIGHT, "#ffd8c6")
-        for y in range(TOP + 40 + column % 2 * 60, 60, 120):
-            yield star(x + 82, y, 10, "#fff5ea")
-    yield band(70, FLOOR - 70, "#9fdcd2")
-    yield from (rect(x + 14, 96, 82, 66, "#8ad0c6", 10) for x in range(LEFT, -LEFT, 110))
-    yield band(62, 16, PAPER)
+def wall(area):
+    yield band(area.top, area.height, "#ffe3d3", area)
+    for x in area.across(LEFT, 110):
+        yield rect(x, area.top, 55, area.height, "#ffd8c6")
+        column = (x - LEFT) // 110
+        for y in area.down(TOP + 40 + column % 2 * 60, 120):
+            if y < 60:
+                yield star(x + 82, y, 10, "#fff5ea")
+    yield band(70, FLOOR - 70, "#9fdcd2", area)
+    yield from (rect(x + 14, 96, 82, 66, "#8ad0c6", 10) for x in area.across(LEFT, 110))
+    yield band(62, 16, PAPER, area)
 
 
-def floor():
-    yield band(FLOOR, HEIGHT, "#efc08a")
-    for row, y in enumerate(range(FLOOR, -TOP, 52)):
-        joints = "".join(f"M{x} {y}v52" for x in range(LEFT + row * 97 % 260, -LEFT, 260))
-        yield line(f"M{LEFT} {y}h{WIDTH}{joints}", "#e2ad72", 3)
-    yield band(FLOOR - 12, 18, PAPER)
+def floor(area):
+    yield band(FLOOR, max(area.bottom, -TOP) - FLOOR, "#efc08a", area)
+    for y in area.down(FLOOR, 52):
+        row = (y - FLOOR) // 52
+        if row < 0:
+            continue
+        joints = "".join(f"M{x} {y}v52" for x in area.across(LEFT + row * 97 % 260, 260))
+        yield line(f"M{area.left} {y}h{area.width}{joints}", "#e2ad72", 3)
+    yield band(FLOOR - 12, 18, PAPER, area)
 
 
-def bunting(y):
+def bunting(y, area):
     colors = [RED, YELLOW, TEAL, PURPLE, BLUE, ORANGE, GREEN]
-    for swag, left in enumerate(range(LEFT, -LEFT, 440)):
+    for left in area.across(LEFT, 440):
+        swag = (left - LEFT) // 440
         yield line(f"M{left} {y}q220 110 440 0", WHITE, 4)
         for flag in range(7):
             t = (flag + 0.5) / 7
             cloth = path("M-22 0H22L0 46Z", mix(colors[(flag + swag) % 7], "#ffffff", 0.2))
             yield group(cloth, x=left + 440 * t, y=y + 220 * t * (1 - t), rotate=26 * (1 - 2 * t))
+
+
+def room(area):
+    yield from wall(area)
+    yield from floor(area)
+    yield from bunting(-372, area)
 
 
 def arch(radius, top, bottom):
@@ -102,5 +114,5 @@ def draw():
         group(*hat_boxes(), x=-730, y=250),
         group(*potted_gum(), x=735, y=250),
     ]
-    save_backdrop("rooms/dressing-room", *wall(), *floor(), *bunting(-372), *furniture)
+    save_backdrop("rooms/dressing-room", room, *furniture)
     save_centred("rooms/cupboard", 640, 700, *cupboard())
