@@ -2,26 +2,13 @@
 
 #include "Engine/Async/FrameLoop.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Unhandled.h"
 #include "Engine/Scene/Asset.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Services/Assets.h"
 #include "Engine/Services/SettingsStore.h"
 
 namespace Engine {
-namespace {
-
-bool IsAssetError(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const AssetError&) {
-    return true;
-  } catch (...) {
-    return false;
-  }
-}
-
-}  // namespace
-
 Application::Application(Device device) {
   // Made first, these are freed last, so every other slot can rely on them.
   Slot<Application*>() = this;
@@ -31,7 +18,7 @@ Application::Application(Device device) {
   SceneManager::Instance();
   // Whatever needed a lost file is broken now, and more of the game would break on.
   watching_ = Log::Unhandled().Subscribe([this](const std::exception_ptr& error) {
-    if (IsAssetError(error)) Fail();
+    if (IsA<AssetError>(error)) Fail();
   });
 }
 

@@ -4,20 +4,6 @@
 #include "Engine/Core/Unhandled.h"
 
 namespace Engine {
-namespace {
-
-bool IsCancellation(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const OperationCanceled&) {
-    return true;
-  } catch (...) {
-    return false;
-  }
-}
-
-}  // namespace
-
 Flow::Flow() = default;
 
 Flow::~Flow() {
@@ -45,7 +31,7 @@ Subscription Flow::Continue(Flow& waiter) const {
 
 void Flow::End(std::exception_ptr error) {
   done_ = true;
-  canceled_ = error && IsCancellation(error);
+  canceled_ = error && IsA<OperationCanceled>(error);
   error_ = std::move(error);
 }
 
